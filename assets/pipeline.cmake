@@ -1,0 +1,1 @@
+# The art and audio pipeline: SVG sources rasterised into <build>/assets.

@@ -1,0 +1,1 @@
+# Benchmarks of core: paintbook_bench(bench_core ...)

@@ -1,0 +1,1 @@
+# Benchmarks of paint: paintbook_bench(bench_paint ...)

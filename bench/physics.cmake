@@ -1,0 +1,1 @@
+# Benchmarks of physics: paintbook_bench(bench_physics ...)

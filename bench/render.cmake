@@ -1,0 +1,1 @@
+# Benchmarks of render: paintbook_bench(bench_render ...)

@@ -1,0 +1,2 @@
+# Sources of src/app.
+target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/game_registry.cpp)

@@ -1,0 +1,1 @@
+# Cases of tests/engine/input (engine_tests; render cases go to render_tests).

@@ -1,0 +1,1 @@
+# Cases of tests/src/game (game_tests; render cases go to render_tests).

@@ -1,0 +1,1 @@
+# Shared test helpers: each module adds its own to test_support.
