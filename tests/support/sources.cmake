@@ -1,1 +1,4 @@
-# Shared test helpers: each module adds its own to test_support.
+# Shared test helpers: each engine module adds its own to test_support in support/<module>.cmake.
+foreach(module core render physics input audio ui)
+  include(${CMAKE_CURRENT_LIST_DIR}/${module}.cmake)
+endforeach()

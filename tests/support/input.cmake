@@ -1,0 +1,1 @@
+# Test helpers of engine/input: target_sources(test_support PRIVATE ...)

@@ -1,0 +1,1 @@
+# Test helpers of engine/ui: target_sources(test_support PRIVATE ...)
