@@ -1,0 +1,1 @@
+# Build checks of the art pipeline (game_tests).
