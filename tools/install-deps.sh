@@ -11,7 +11,7 @@ PACKAGES=(
   libopenal-dev libopenal1 libsndfile1-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin
+  librsvg2-bin python3
 )
 
 missing=()
