@@ -59,14 +59,14 @@ def _shoe(a, foot, lift, toe_dir=1):
 def _leg(a, hip, foot, lift):
     ankle = (foot[0] - 2, foot[1] - 8)
     knee = ((hip[0] + ankle[0]) / 2 + (6 if lift else 0), (hip[1] + ankle[1]) / 2)
-    a.limb([hip, knee, ankle], 26, SOCK[0])
+    a.limb([hip, knee, ankle], 32, SOCK[0])
     _shoe(a, foot, lift)
 
 
 def _arm(a, pts, sleeve=True):
-    a.limb(pts, 24, P.SKIN[0])
+    a.limb(pts, 32, P.SKIN[0])
     hx, hy = pts[-1]
-    a.piece(circle_d(hx, hy, 15), P.SKIN, shade=(2, 3))
+    a.piece(circle_d(hx, hy, 17), P.SKIN, shade=(2, 3))
     if sleeve:
         sx, sy = pts[0]
         a.piece(smooth(a.blob(sx, sy + 4, 26, 24, n=10, wobble=0.04)), DRESS, shade=(3, 5))
@@ -89,21 +89,21 @@ def _bow(a, cx, cy, s=1.0):
 
 
 def _face(a, kind):
-    fx, fy = 250, 112
-    face = smooth(a.blob(fx, fy, 71, 69, n=16, wobble=0.012))
-    blush = [(smooth(ellipse_pts(264, 148, 12, 7, 10)), P.ROSE[2]), (smooth(ellipse_pts(318, 144, 7, 6, 10)), P.ROSE[2])]
+    fx, fy = 258, 114
+    face = smooth(a.blob(fx, fy, 68, 67, n=16, wobble=0.012))
+    blush = [(smooth(ellipse_pts(270, 148, 12, 7, 10)), P.ROSE[2]), (smooth(ellipse_pts(322, 144, 7, 6, 10)), P.ROSE[2])]
     a.piece(face, P.SKIN, shade=smooth([(190, 150), (250, 175), (310, 160), (330, 190), (180, 200)]), marks=blush)
     if kind == "ouch":
-        for ex, ey, s in ((274, 122, 1), (310, 120, -1)):
+        for ex, ey, s in ((280, 122, 1), (314, 120, -1)):
             a.line(polyline([(ex - 9 * s, ey - 9), (ex + 2 * s, ey), (ex - 9 * s, ey + 9)]), width=a.ink * 0.75)
         a.piece(smooth([(286, 158), (296, 150), (306, 157), (302, 168), (290, 168)]), (P.INK_SOFT,) * 3,
                 ink_w=a.ink * 0.5, rim=False, marks=[(circle_d(296, 168, 6), P.ROSE[0])])
         return
-    for ex, ey, r in ((274, 122, 9.5), (310, 120, 8.5)):
+    for ex, ey, r in ((280, 122, 9.5), (314, 120, 8.5)):
         a.dot(ex, ey, r)
         a.dot(ex - 2.8, ey - 3.4, 2.7, fill="#ffffff")
     if kind == "smile":
-        a.line(smooth_open([(286, 154), (295, 160), (304, 154)]), width=a.ink * 0.55)
+        a.line(smooth_open([(284, 152), (294, 160), (306, 153)]), width=a.ink * 0.6)
     elif kind == "open":
         a.piece(smooth([(286, 153), (304, 152), (300, 163), (290, 163)]), (P.INK_SOFT,) * 3, ink_w=a.ink * 0.5,
                 rim=False, marks=[(circle_d(295, 166, 5), P.ROSE[0])])
@@ -114,23 +114,26 @@ def _face(a, kind):
         a.line(polyline([(302, 103), (317, 100)]), width=a.ink * 0.6)
 
 
-def _hair_front(a):
-    top = [(172, 100), (176, 62), (204, 30), (248, 17), (296, 28), (322, 58), (328, 100)]
-    # The fringe's lower edge, cut in soft scallops.
-    fringe = [(316, 92), (304, 76), (292, 90), (278, 72), (262, 88), (246, 70), (230, 86), (214, 72), (198, 92),
-              (186, 84)]
-    a.piece(smooth(top + fringe, tension=0.75), P.HAIR, shade=(0, -6),
-            hi=smooth(a.blob(226, 40, 20, 7, n=8, wobble=0.05, start=-0.3)))
+def _hair_cap(a):
+    """The hair as one sheet over the face: its outer edge is the head's outline, its
+    inner edge the fringe and the hairline, so only one ink line parts hair and face."""
+    fringe = [(326, 98), (316, 90), (306, 74), (294, 88), (280, 70), (266, 86), (250, 68), (236, 84),
+              (222, 72), (210, 94), (206, 122), (212, 156), (222, 184)]
+    back = [(188, 196), (160, 180), (144, 148), (140, 104), (154, 60), (188, 28), (236, 12), (284, 16),
+            (318, 38), (336, 70)]
+    a.piece(smooth(fringe + back, tension=0.7), P.HAIR, shade=(-8, 8),
+            hi=smooth(a.blob(238, 36, 26, 8, n=8, wobble=0.05, start=-0.2)))
+    a.line(smooth_open([(172, 70), (166, 110), (176, 150)]), width=a.ink * 0.45, color=P.HAIR[1])
 
 
 def _dress(a, hem_shift, apron_paint=True):
     hs = hem_shift
-    body = [(204, 190), (246, 184), (282, 192), (296, 240), (316 + hs, 300), (332 + hs, 346)]
+    body = [(200, 190), (246, 184), (286, 192), (304, 240), (326 + hs, 300), (342 + hs, 346)]
     hem = []
     for i in range(7):
-        x0 = 332 + hs - i * 30
+        x0 = 342 + hs - i * 32
         hem += [(x0 - 8, 354), (x0 - 15, 346)]
-    body += hem + [(148 + hs, 346), (166 + hs, 298), (188, 240)]
+    body += hem + [(136 + hs, 346), (158 + hs, 298), (182, 240)]
     a.piece(smooth(body, tension=0.7), DRESS, shade=smooth([(150 + hs, 320), (340 + hs, 320), (340, 360), (150, 360)]),
             marks=[])
     # Folds.
@@ -138,17 +141,17 @@ def _dress(a, hem_shift, apron_paint=True):
         a.line(smooth_open([(x + 4, 260), (x + hs * 0.5, 310), (x + hs - 4, 340)]), width=a.ink * 0.4,
                color=DRESS[1])
     # Apron, turned a little toward her facing.
-    apron = [(222, 212), (298, 212), (304, 280), (312 + hs * 0.8, 330), (290 + hs * 0.8, 342),
-             (236 + hs * 0.8, 342), (204 + hs * 0.8, 330), (214, 280)]
+    apron = [(236, 214), (296, 214), (300, 276), (308 + hs * 0.8, 326), (290 + hs * 0.8, 338),
+             (244 + hs * 0.8, 338), (220 + hs * 0.8, 326), (228, 276)]
     marks = []
     if apron_paint:
-        marks = [(circle_d(232, 300, 5.5), P.PAINT_RED[0]), (circle_d(246, 312, 3.6), P.PAINT_YELLOW[0]),
-                 (circle_d(292, 262, 4.6), P.PAINT_BLUE[0])]
+        marks = [(circle_d(244, 300, 5.5), P.PAINT_RED[0]), (circle_d(256, 314, 3.8), P.PAINT_YELLOW[0]),
+                 (circle_d(290, 244, 4.8), P.PAINT_BLUE[0])]
     a.piece(smooth(apron, tension=0.6), APRON, shade=(4, 5), marks=marks)
-    a.piece(smooth([(258, 266), (288, 264), (290, 292), (260, 294)], tension=0.4), APRON, ink_w=a.ink * 0.6,
+    a.piece(smooth([(262, 268), (290, 266), (292, 292), (264, 294)], tension=0.4), APRON, ink_w=a.ink * 0.6,
             rim=False)
     # Collar.
-    for sgn, cx in ((-1, 228), (1, 266)):
+    for sgn, cx in ((-1, 232), (1, 270)):
         flap = [(cx - 22, 184), (cx + 22, 184), (cx + 18 * sgn + 4, 204), (cx, 210), (cx - 18 * sgn - 4, 202)]
         a.piece(smooth(flap, tension=0.7), P.CREAM, shade=(0, 3), ink_w=a.ink * 0.8)
 
@@ -171,13 +174,12 @@ def heroine(name, pose):
     # A sash bow at the back of her waist.
     _bow(a, 192, 238, 1.0)
     _dress(a, p["hem"])
-    # Head: the bob behind, the face, the fringe.
-    a.piece(smooth(a.blob(234, 100, 90, 87, n=16, wobble=0.02)), P.HAIR, shade=(-6, 8))
+    # Head: the face, then the hair over it.
     _face(a, p["face"])
-    _hair_front(a)
+    _hair_cap(a)
     if p.get("brush"):
         hand = p["near_arm"][-1]
-        a.limb([(hand[0] - 10, hand[1] + 22), (hand[0] + 24, hand[1] - 72)], 9, P.WOOD[0])
+        a.limb([(hand[0] - 10, hand[1] + 22), (hand[0] + 24, hand[1] - 72)], 18, P.WOOD[0])
         fer = rotate([(-6, -6), (6, -6), (6, 8), (-6, 8)], 20, 0, 0)
         bx, by = hand[0] + 24, hand[1] - 72
         a.piece(poly(move(fer, bx, by)), P.SILVER, ink_w=a.ink * 0.7)
