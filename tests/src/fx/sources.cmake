@@ -1,1 +1,3 @@
-# Cases of tests/src/fx (game_tests; render cases go to render_tests).
+# Cases of tests/src/fx (game_tests).
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/camera_fx_test.cpp)
