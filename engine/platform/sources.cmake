@@ -1,3 +1,4 @@
 # Sources of engine/platform.
 target_sources(engine PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/app.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/app.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_frame_source.cpp)
