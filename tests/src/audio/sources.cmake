@@ -1,1 +1,6 @@
-# Cases of tests/src/audio (game_tests; render cases go to render_tests).
+# Cases of tests/src/audio (game_tests).
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/sfx_synth_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sfx_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sfx_render_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/music_test.cpp)
