@@ -73,9 +73,10 @@ def vine_leaf():
     a = Art("vine_leaf", 12, 14, 12, 14, drawn_h=14, fig_h=14)
     a.ink = 1.1
     a.rim = 0.8
-    a.piece(smooth([(7.2, 1.1), (10.6, 5.2), (9.6, 10.2), (6, 12.6), (2.2, 9.8), (1.6, 5.4)]), P.NEUTRAL,
-            shade=smooth([(6.4, 3), (10.6, 5.2), (9.6, 10.2), (6, 12.6), (6.2, 8)]))
-    a.line(smooth_open([(6, 12.8), (6.3, 8), (7, 3.2)]), width=0.8)
+    a.piece(smooth([(9.2, 0.9), (10.9, 4.6), (9.9, 9.2), (6.2, 12.4), (2.4, 10.6), (1.3, 6.8), (3.6, 3.4)],
+                   tension=0.85), P.NEUTRAL,
+            shade=smooth([(7.4, 4), (10.9, 4.6), (9.9, 9.2), (6.2, 12.4), (6.2, 8.6)]))
+    a.line(smooth_open([(5.4, 13.4), (6.2, 9), (8.4, 3.2)]), width=0.8)
     return a
 
 
@@ -112,14 +113,14 @@ def void_hole():
         ro_ang = ang + a.rng.uniform(-0.02, 0.02)
         outer.append((c + ro * math.cos(ro_ang), c + ro * math.sin(ro_ang)))
     # Scraps of paper on their way in.
-    for k in range(7):
-        ang = 2 * math.pi * k / 7 + 0.4
+    for k in range(5):
+        ang = 2 * math.pi * k / 5 + 0.4
         dist = r * (1.27 + 0.13 * ((k * 3) % 4) / 3)
         x, y = c + dist * math.cos(ang), c + dist * math.sin(ang)
-        s = 2.4 + (k % 3) * 0.8
+        s = 1.8 + (k % 3) * 0.6
         scrap = rotate([(x - s, y - s * 0.6), (x + s, y - s * 0.8), (x + s * 0.7, y + s * 0.7), (x - s * 0.8, y + s * 0.5)],
                        math.degrees(ang) + 30 * k, x, y)
-        a.piece(poly(scrap), P.CREAM, ink_w=a.ink * 0.5)
+        a.piece(poly(scrap), P.CREAM, ink_w=a.ink * 0.4, rim=False)
     # The torn lip: paper curling over into the dark.
     lip = poly(outer) + " " + poly(inner[::-1])
     a.piece(lip, P.CREAM, shade=poly(scale_ring(inner, c, 1.06)) + " " + poly(inner[::-1]))
@@ -264,9 +265,9 @@ def slime_blob():
     """A round drop of paint jelly, light so the paint's tint gives it its colour."""
     a = Art("slime_blob", 1877, 1838, 102.1, 100, drawn_h=21.5, fig_h=100)
     cx, cy = 51, 55
-    pts = [(cx, cy - 44), (cx + 12, cy - 36), (cx + 30, cy - 30), (cx + 42, cy - 12), (cx + 45, cy + 10),
-           (cx + 38, cy + 30), (cx + 20, cy + 40), (cx, cy + 42), (cx - 20, cy + 40), (cx - 38, cy + 30),
-           (cx - 45, cy + 10), (cx - 42, cy - 12), (cx - 30, cy - 30), (cx - 12, cy - 36)]
+    pts = [(cx + 2, cy - 41), (cx + 12, cy - 36), (cx + 30, cy - 30), (cx + 42, cy - 12), (cx + 46, cy + 12),
+           (cx + 40, cy + 32), (cx + 20, cy + 40), (cx, cy + 41), (cx - 20, cy + 40), (cx - 40, cy + 32),
+           (cx - 46, cy + 12), (cx - 42, cy - 12), (cx - 30, cy - 30), (cx - 10, cy - 36)]
     a.piece(smooth(pts), P.NEUTRAL, shade=(7, 9),
             marks=[(smooth(a.blob(cx + 22, cy + 22, 5, 3.5, n=8, wobble=0.05)), P.NEUTRAL[0])])
     return a

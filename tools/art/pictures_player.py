@@ -24,10 +24,10 @@ POSES = {
     # legs: (hip, foot, heel lift) of the far and near leg; face: eyes and mouth.
     "idle": dict(lean=0, bunch=0, hem=0, face="smile",
                  far_arm=[(206, 206), (196, 250), (188, 290)],
-                 near_arm=[(280, 208), (296, 258), (330, 236)],
+                 near_arm=[(280, 208), (294, 258), (322, 238)],
                  far_leg=((220, 338), (214, 402), 0), near_leg=((262, 338), (266, 402), 0),
                  brush=True),
-    "walk": dict(lean=5, bunch=-22, hem=-10, face="open",
+    "walk": dict(lean=5, bunch=-22, hem=-10, face="smile",
                  far_arm=[(208, 206), (232, 246), (270, 262)],
                  near_arm=[(278, 208), (256, 254), (226, 284)],
                  far_leg=((222, 336), (176, 396), 18), near_leg=((262, 336), (300, 402), 0),
@@ -38,8 +38,8 @@ POSES = {
                   far_leg=((222, 336), (186, 400), 10), near_leg=((262, 336), (296, 402), 0),
                   brush=False, swoosh=True),
     "hurt": dict(lean=-9, bunch=28, hem=12, face="ouch",
-                 far_arm=[(206, 206), (170, 180), (158, 138)],
-                 near_arm=[(280, 206), (318, 178), (332, 136)],
+                 far_arm=[(206, 206), (166, 200), (140, 172)],
+                 near_arm=[(280, 206), (328, 198), (368, 170)],
                  far_leg=((222, 336), (204, 402), 0), near_leg=((262, 336), (290, 392), 14),
                  brush=False, stars=True),
 }
@@ -96,19 +96,16 @@ def _face(a, kind):
     if kind == "ouch":
         for ex, ey, s in ((280, 122, 1), (314, 120, -1)):
             a.line(polyline([(ex - 9 * s, ey - 9), (ex + 2 * s, ey), (ex - 9 * s, ey + 9)]), width=a.ink * 0.75)
-        a.piece(smooth([(286, 158), (296, 150), (306, 157), (302, 168), (290, 168)]), (P.INK_SOFT,) * 3,
-                ink_w=a.ink * 0.5, rim=False, marks=[(circle_d(296, 168, 6), P.ROSE[0])])
+        a.piece(smooth([(280, 158), (290, 150), (300, 157), (296, 168), (284, 168)]), (P.INK_SOFT,) * 3,
+                ink_w=a.ink * 0.5, rim=False, marks=[(circle_d(290, 168, 6), P.ROSE[0])])
         return
     for ex, ey, r in ((280, 122, 9.5), (314, 120, 8.5)):
         a.dot(ex, ey, r)
         a.dot(ex - 2.8, ey - 3.4, 2.7, fill="#ffffff")
     if kind == "smile":
-        a.line(smooth_open([(284, 152), (294, 160), (306, 153)]), width=a.ink * 0.6)
-    elif kind == "open":
-        a.piece(smooth([(286, 153), (304, 152), (300, 163), (290, 163)]), (P.INK_SOFT,) * 3, ink_w=a.ink * 0.5,
-                rim=False, marks=[(circle_d(295, 166, 5), P.ROSE[0])])
+        a.line(smooth_open([(280, 153), (290, 160), (301, 154)]), width=a.ink * 0.6)
     elif kind == "shout":
-        a.piece(smooth(ellipse_pts(296, 158, 6.5, 8, 10)), (P.INK_SOFT,) * 3, ink_w=a.ink * 0.5, rim=False)
+        a.piece(smooth(ellipse_pts(290, 158, 6.5, 8, 10)), (P.INK_SOFT,) * 3, ink_w=a.ink * 0.5, rim=False)
         # Determined brows.
         a.line(polyline([(264, 101), (282, 105)]), width=a.ink * 0.6)
         a.line(polyline([(302, 103), (317, 100)]), width=a.ink * 0.6)
@@ -119,9 +116,9 @@ def _hair_cap(a):
     inner edge the fringe and the hairline, so only one ink line parts hair and face."""
     fringe = [(326, 98), (316, 90), (306, 74), (294, 88), (280, 70), (266, 86), (250, 68), (236, 84),
               (222, 72), (210, 94), (206, 122), (212, 156), (222, 184)]
-    back = [(188, 196), (160, 180), (144, 148), (140, 104), (154, 60), (188, 28), (236, 12), (284, 16),
+    back = [(188, 196), (160, 180), (144, 148), (140, 104), (154, 60), (188, 26), (236, 10), (284, 13),
             (318, 38), (336, 70)]
-    a.piece(smooth(fringe + back, tension=0.7), P.HAIR, shade=(-8, 8),
+    a.piece(smooth(fringe + back, tension=0.85), P.HAIR, shade=(-8, 8),
             hi=smooth(a.blob(238, 36, 26, 8, n=8, wobble=0.05, start=-0.2)))
     a.line(smooth_open([(172, 70), (166, 110), (176, 150)]), width=a.ink * 0.45, color=P.HAIR[1])
 
@@ -165,9 +162,9 @@ def heroine(name, pose):
     a.group("rotate(%s 240 414)" % fmt(p["lean"]))
     bunch = p["bunch"]
     # Behind everything: her far tuft and the big bunch at the back of her head.
-    _bunch(a, 322, 82 - bunch * 0.3, 30 + bunch, rx=20, ry=30)
-    _bunch(a, 138 + bunch * 0.2, 150 - abs(bunch) * 0.6, -22 + bunch)
-    _bow(a, 162, 114 - abs(bunch) * 0.3, 0.8)
+    _bunch(a, 316, 84 - bunch * 0.3, 30 + bunch, rx=18, ry=27)
+    _bunch(a, 150 + bunch * 0.2, 170 - abs(bunch) * 0.6, -24 + bunch, rx=28, ry=40)
+    _bow(a, 166, 136 - abs(bunch) * 0.3, 0.8)
     _arm(a, p["far_arm"])
     for hip, foot, lift in (p["far_leg"], p["near_leg"]):
         _leg(a, hip, foot, lift)
@@ -179,11 +176,11 @@ def heroine(name, pose):
     _hair_cap(a)
     if p.get("brush"):
         hand = p["near_arm"][-1]
-        a.limb([(hand[0] - 10, hand[1] + 22), (hand[0] + 24, hand[1] - 72)], 18, P.WOOD[0])
-        fer = rotate([(-6, -6), (6, -6), (6, 8), (-6, 8)], 20, 0, 0)
-        bx, by = hand[0] + 24, hand[1] - 72
+        a.limb([(hand[0] - 6, hand[1] + 22), (hand[0] + 14, hand[1] - 72)], 18, P.WOOD[0])
+        fer = rotate([(-6, -6), (6, -6), (6, 8), (-6, 8)], 12, 0, 0)
+        bx, by = hand[0] + 14, hand[1] - 72
         a.piece(poly(move(fer, bx, by)), P.SILVER, ink_w=a.ink * 0.7)
-        tuft = rotate([(-6, -6), (6, -6), (4, -22), (0, -32), (-4, -22)], 20, 0, 0)
+        tuft = rotate([(-6, -6), (6, -6), (4, -22), (0, -32), (-4, -22)], 12, 0, 0)
         a.piece(smooth(move(tuft, bx, by), tension=0.7), P.PAINT_RED, ink_w=a.ink * 0.7)
     _arm(a, p["near_arm"])
     if p.get("swoosh"):
