@@ -12,10 +12,6 @@ def rgb(r, g, b):
     return "#%02x%02x%02x" % tuple(round(max(0.0, min(1.0, c)) * 255) for c in (r, g, b))
 
 
-def hexc(s):
-    return s
-
-
 PAPER = rgb(0.93, 0.91, 0.87)
 INK = rgb(0.16, 0.14, 0.16)
 # The margin left round a cut-out figure: lighter than the page so it lifts off it.
