@@ -1,1 +1,3 @@
 # Sources of src/paint.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/paint_grid.cpp)

@@ -1,0 +1,602 @@
+#include "src/paint/paint_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace game {
+
+namespace {
+
+using Reaction = PaintColor::Reaction;
+
+// Coordinates this far out lie outside any grid; clamping them first keeps the cast to int
+// defined for far, infinite and NaN points.
+constexpr double FAR_CELL = 1.0e8;
+
+int floor_to_cell(double v) {
+    if (!(v > -FAR_CELL)) return static_cast<int>(-FAR_CELL);
+    if (v > FAR_CELL) return static_cast<int>(FAR_CELL);
+    return static_cast<int>(std::floor(v));
+}
+
+// Clamps that send NaN to the lower bound.
+float at_least(float v, float lo) { return v > lo ? v : lo; }
+double at_least(double v, double lo) { return v > lo ? v : lo; }
+float clamp_to(float v, float lo, float hi) { return v > lo ? (v < hi ? v : hi) : lo; }
+
+bool is_lockable(Reaction r) { return r == Reaction::CARAMEL || r == Reaction::TEA_FOG || r == Reaction::VINE; }
+
+float length_squared(const PaintValue& v) { return v.red * v.red + v.yellow * v.yellow + v.blue * v.blue; }
+
+// The empty-paint test of the step runs on every cell, so it compares squared lengths.
+constexpr float EPSILON_SQUARED = PaintGrid::EPSILON * PaintGrid::EPSILON;
+
+} // namespace
+
+PaintGrid::PaintGrid(CellCoord size_, float cell_size_, engine::Vec2 origin_)
+    : size{std::max(0, size_.x), std::max(0, size_.y)}, cell_size(cell_size_ > 0.0f ? cell_size_ : 1.0f),
+      origin(origin_) {
+    const std::size_t n = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+    cells.assign(n, PaintValue{});
+    stains.assign(n, PaintValue{});
+    _dead.assign(n, 0);
+    _prev_reaction.assign(n, 0);
+    _lock.assign(n, 0);
+    _lock_life.assign(n, 0.0);
+    _pending.assign(n, 0);
+    _pending_time.assign(n, 0.0);
+    _still_time.assign(n, 0.0);
+    _crystal_done.assign(n, 0);
+    _next.assign(n, PaintValue{});
+}
+
+CellCoord PaintGrid::world_to_cell(engine::Vec2 p) const {
+    return CellCoord{floor_to_cell((static_cast<double>(p.x) - origin.x) / cell_size),
+                     floor_to_cell((static_cast<double>(p.y) - origin.y) / cell_size)};
+}
+
+bool PaintGrid::in_bounds(CellCoord c) const { return c.x >= 0 && c.x < size.x && c.y >= 0 && c.y < size.y; }
+
+PaintValue PaintGrid::get_paint_at_world(engine::Vec2 p) const { return get_paint_at_cell(world_to_cell(p)); }
+
+PaintValue PaintGrid::get_paint_at_cell(CellCoord c) const {
+    if (!in_bounds(c)) return PaintValue{};
+    return cells[static_cast<std::size_t>(index_of(c))];
+}
+
+TerrainVector PaintGrid::terrain_at_world(engine::Vec2 p) const {
+    TerrainVector t = PaintColor::terrain_of(get_paint_at_world(p));
+    const float mul = _settings.terrain_mul;
+    if (mul != 1.0f) {
+        // Stuck is a yes-or-no of caramel floor and is never scaled.
+        t.slip = clamp_to(t.slip * mul, 0.0f, 1.0f);
+        t.bounce = clamp_to(t.bounce * mul, 0.0f, 1.0f);
+        t.burn = clamp_to(t.burn * mul, 0.0f, 1.0f);
+    }
+    return t;
+}
+
+PaintGrid::Reaction PaintGrid::lock_at(CellCoord c) const {
+    return in_bounds(c) ? static_cast<Reaction>(_lock[static_cast<std::size_t>(index_of(c))]) : Reaction::NONE;
+}
+
+double PaintGrid::lock_life_at(CellCoord c) const {
+    return in_bounds(c) ? _lock_life[static_cast<std::size_t>(index_of(c))] : 0.0;
+}
+
+PaintGrid::Reaction PaintGrid::pending_at(CellCoord c) const {
+    return in_bounds(c) ? static_cast<Reaction>(_pending[static_cast<std::size_t>(index_of(c))]) : Reaction::NONE;
+}
+
+// ---- brushes
+
+PaintGrid::Brush PaintGrid::_brush(engine::Vec2 p, float radius) const {
+    Brush b;
+    b.radius = radius >= 0.0f ? radius : 0.0f;  // a negative or NaN radius reaches no cell
+    b.center = world_to_cell(p);
+    const double reach = std::min(std::ceil(static_cast<double>(b.radius) / cell_size), FAR_CELL);
+    b.reach = static_cast<int>(reach);
+    // Candidates outside the grid are skipped, so the box is clipped before it is walked.
+    const auto lo = [](long long c, long long r) { return static_cast<int>(std::max(c - r, -1LL)); };
+    const auto hi = [](long long c, long long r, int n) {
+        return static_cast<int>(std::min(c + r, static_cast<long long>(n)));
+    };
+    b.box = _clip(CellBox{lo(b.center.x, b.reach), lo(b.center.y, b.reach), hi(b.center.x, b.reach, size.x),
+                          hi(b.center.y, b.reach, size.y)});
+    return b;
+}
+
+float PaintGrid::_brush_distance(const Brush& b, int x, int y) const {
+    // The brush is centred on the top-left corner of the centre cell, so a candidate's offset
+    // runs from that corner to the candidate's centre.
+    const float dx = (static_cast<float>(x - b.center.x) + 0.5f) * cell_size;
+    const float dy = (static_cast<float>(y - b.center.y) + 0.5f) * cell_size;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+CellBox PaintGrid::_clip(CellBox box) const {
+    box.x0 = std::max(box.x0, 0);
+    box.y0 = std::max(box.y0, 0);
+    box.x1 = std::min(box.x1, size.x - 1);
+    box.y1 = std::min(box.y1, size.y - 1);
+    return box;
+}
+
+void PaintGrid::_mark_dirty(const CellBox& box_in) {
+    const CellBox box = _clip(box_in);
+    if (box.is_empty()) return;
+    if (_dirty.is_empty()) {
+        _dirty = box;
+        return;
+    }
+    _dirty.x0 = std::min(_dirty.x0, box.x0);
+    _dirty.y0 = std::min(_dirty.y0, box.y0);
+    _dirty.x1 = std::max(_dirty.x1, box.x1);
+    _dirty.y1 = std::max(_dirty.y1, box.y1);
+}
+
+void PaintGrid::add_paint_world(engine::Vec2 p, float radius, const PaintValue& color, float amount) {
+    if (frozen) return;
+    const Brush b = _brush(p, radius);
+    const float attach = _settings.attach_mul;
+    const float cancel = _settings.cancel;
+    bool stain_changed = false;
+    for (int y = b.box.y0; y <= b.box.y1; ++y) {
+        for (int x = b.box.x0; x <= b.box.x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * size.x + x);
+            if (_dead[i]) continue;
+            const float d = _brush_distance(b, x, y);
+            if (!(d <= b.radius)) continue;
+            const float t = clamp_to(d / b.radius, 0.0f, 1.0f);
+            const float f = t < BRUSH_CORE ? 1.0f : 1.0f - (t - BRUSH_CORE) / (1.0f - BRUSH_CORE);
+
+            PaintValue v = cells[i];
+            // The cancel relic wipes the old paint under the stroke, fully at its core.
+            if (cancel > 0.0f) v = v * (1.0f - cancel * f);
+            v = (v + color * (amount * f * attach)).clamped();
+            cells[i] = v;
+
+            if (v.max_channel() > PaintColor::THRESH) {
+                // Stains follow the stroke itself: the floor remembers what was thrown, not
+                // how much of it stuck.
+                const PaintValue add = color * (amount * f * STAIN_RATE);
+                PaintValue& s = stains[i];
+                const PaintValue grown{clamp_to(s.red + add.red, 0.0f, STAIN_CAP),
+                                       clamp_to(s.yellow + add.yellow, 0.0f, STAIN_CAP),
+                                       clamp_to(s.blue + add.blue, 0.0f, STAIN_CAP)};
+                if (!(grown == s)) {
+                    s = grown;
+                    stain_changed = true;
+                }
+            }
+            _still_time[i] = 0.0;
+            _crystal_done[i] = 0;
+        }
+    }
+    _mark_dirty(b.box);
+    if (stain_changed) ++stain_rev;
+    bump_chain(_check_box(b.box));
+}
+
+void PaintGrid::wash_world(engine::Vec2 p, float radius, float strength) {
+    if (frozen) return;
+    const Brush b = _brush(p, radius);
+    const float take = at_least(strength * _settings.attach_mul, 0.0f);
+    for (int y = b.box.y0; y <= b.box.y1; ++y) {
+        for (int x = b.box.x0; x <= b.box.x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * size.x + x);
+            if (_dead[i]) continue;
+            if (!(_brush_distance(b, x, y) <= b.radius)) continue;
+            PaintValue& v = cells[i];
+            v.red = at_least(v.red - take, 0.0f);
+            v.yellow = at_least(v.yellow - take, 0.0f);
+            v.blue = at_least(v.blue - take, 0.0f);
+            _pending[i] = 0;
+            _pending_time[i] = 0.0;
+            _still_time[i] = 0.0;
+            _crystal_done[i] = 0;
+        }
+    }
+    // Water frees every product cell of the square it reaches, corners and holes included.
+    for (int y = b.box.y0; y <= b.box.y1; ++y) {
+        for (int x = b.box.x0; x <= b.box.x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * size.x + x);
+            _lock[i] = 0;
+            _lock_life[i] = 0.0;
+        }
+    }
+    _mark_dirty(b.box);
+    // Reactions a wash uncovers are reported but are not the player's chain.
+    _check_box(b.box);
+}
+
+int PaintGrid::kill_world(engine::Vec2 p, float radius, bool count_in_chain) {
+    if (frozen) return 0;
+    const Brush b = _brush(p, radius);
+    int killed = 0;
+    for (int y = b.box.y0; y <= b.box.y1; ++y) {
+        for (int x = b.box.x0; x <= b.box.x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * size.x + x);
+            if (!(_brush_distance(b, x, y) <= b.radius)) continue;
+            cells[i] = PaintValue{};
+            stains[i] = PaintValue{};
+            _lock[i] = 0;
+            _lock_life[i] = 0.0;
+            _prev_reaction[i] = 0;
+            _pending[i] = 0;
+            _pending_time[i] = 0.0;
+            _still_time[i] = 0.0;
+            _crystal_done[i] = 0;
+            if (!_dead[i]) {
+                _dead[i] = 1;
+                ++killed;
+            }
+        }
+    }
+    _mark_dirty(b.box);
+    if (killed > 0) {
+        ++stain_rev;
+        if (count_in_chain) bump_chain(2 * killed);
+    }
+    return killed;
+}
+
+// ---- settings
+
+void PaintGrid::set_modifiers(float diffusion_mul, float lock_life_mul, float lock_floor_bonus, float terrain_mul,
+                              float product_life_mul) {
+    _settings.diffusion_mul = at_least(diffusion_mul, 0.05f);
+    _settings.lock_life_mul = at_least(lock_life_mul, 0.05f);
+    _settings.lock_floor_bonus = clamp_to(lock_floor_bonus, 0.0f, 0.4f);
+    _settings.terrain_mul = at_least(terrain_mul, 0.0f);
+    _settings.product_life_mul = at_least(product_life_mul, 0.05f);
+}
+
+void PaintGrid::set_rules(double react_delay, float cancel, double crystal_seconds) {
+    _settings.react_delay = at_least(react_delay, 0.0);
+    _settings.cancel = clamp_to(cancel, 0.0f, 0.9f);
+    _settings.crystal_seconds = at_least(crystal_seconds, 0.0);
+}
+
+void PaintGrid::set_attach(float mul) { _settings.attach_mul = clamp_to(mul, 0.05f, 1.0f); }
+
+void PaintGrid::reset() {
+    std::fill(cells.begin(), cells.end(), PaintValue{});
+    std::fill(stains.begin(), stains.end(), PaintValue{});
+    std::fill(_dead.begin(), _dead.end(), 0);
+    std::fill(_prev_reaction.begin(), _prev_reaction.end(), 0);
+    std::fill(_lock.begin(), _lock.end(), 0);
+    std::fill(_lock_life.begin(), _lock_life.end(), 0.0);
+    std::fill(_pending.begin(), _pending.end(), 0);
+    std::fill(_pending_time.begin(), _pending_time.end(), 0.0);
+    std::fill(_still_time.begin(), _still_time.end(), 0.0);
+    std::fill(_crystal_done.begin(), _crystal_done.end(), 0);
+    std::fill(_next.begin(), _next.end(), PaintValue{});
+    ++stain_rev;
+    chain = 0;
+    _accumulator = 0.0;
+    _chain_idle = 0.0;
+    _holds_paint = false;
+    _step_reports = 0;
+    _has_pending = false;
+    _dirty = CellBox{};
+}
+
+// ---- the clock and the step
+
+void PaintGrid::tick(double delta) {
+    if (paused) return;
+    // A broken frame time must not leave the accumulator stepping forever.
+    if (!(delta > 0.0) || !std::isfinite(delta)) delta = 0.0;
+    _accumulator += delta;
+    for (int steps = 0; steps < MAX_STEPS_PER_TICK && _accumulator >= SIM_STEP; ++steps) {
+        _accumulator -= SIM_STEP;
+        _step(SIM_STEP);
+    }
+    if (chain > 0) {
+        _chain_idle += delta;
+        if (_chain_idle >= CHAIN_IDLE_RESET) {
+            const int size_of_chain = chain;
+            chain = 0;
+            _chain_idle = 0.0;
+            chain_finished.emit(size_of_chain);
+        }
+    }
+}
+
+void PaintGrid::bump_chain(int n) {
+    if (n <= 0) return;
+    chain += n;
+    _chain_idle = 0.0;
+}
+
+void PaintGrid::_grow_dirty() {
+    const CellBox r = _dirty;
+    if (r.x0 <= 0 && r.y0 <= 0 && r.x1 >= size.x - 1 && r.y1 >= size.y - 1) return;
+    auto wet = [this](int x, int y) {
+        return length_squared(cells[static_cast<std::size_t>(y * size.x + x)]) > EPSILON_SQUARED;
+    };
+    bool grow = false;
+    for (int x = r.x0; x <= r.x1 && !grow; ++x) grow = wet(x, r.y0) || wet(x, r.y1);
+    for (int y = r.y0; y <= r.y1 && !grow; ++y) grow = wet(r.x0, y) || wet(r.x1, y);
+    if (grow) _dirty = _clip(CellBox{r.x0 - 1, r.y0 - 1, r.x1 + 1, r.y1 + 1});
+}
+
+void PaintGrid::_diffuse(const CellBox& r, float rate) {
+    const int w = size.x;
+    const int h = size.y;
+    // A border cell averages only the neighbours the grid has (right, left, down, up); a
+    // cell without any keeps its value.
+    auto edge_cell = [&](int x, int y) {
+        const PaintValue* row = &cells[static_cast<std::size_t>(y * w)];
+        PaintValue sum{};
+        int n = 0;
+        auto take = [&](const PaintValue& neighbour) {
+            sum = sum + neighbour;
+            ++n;
+        };
+        if (x + 1 < w) take(row[x + 1]);
+        if (x > 0) take(row[x - 1]);
+        if (y + 1 < h) take(row[x + w]);
+        if (y > 0) take(row[x - w]);
+        const PaintValue old = row[x];
+        PaintValue& out = _next[static_cast<std::size_t>(y * w + x)];
+        if (n == 0) {
+            out = old;
+            return;
+        }
+        const float count = static_cast<float>(n);
+        out = PaintValue{old.red + (sum.red / count - old.red) * rate,
+                         old.yellow + (sum.yellow / count - old.yellow) * rate,
+                         old.blue + (sum.blue / count - old.blue) * rate};
+    };
+    for (int y = r.y0; y <= r.y1; ++y) {
+        if (y == 0 || y == h - 1) {
+            for (int x = r.x0; x <= r.x1; ++x) edge_cell(x, y);
+            continue;
+        }
+        int x = r.x0;
+        if (x == 0) edge_cell(x++, y);
+        const int inner_end = std::min(r.x1, w - 2);
+        const PaintValue* row = &cells[static_cast<std::size_t>(y * w)];
+        const PaintValue* down = row + w;
+        const PaintValue* up = row - w;
+        PaintValue* out = &_next[static_cast<std::size_t>(y * w)];
+        for (; x <= inner_end; ++x) {
+            const PaintValue& o = row[x];
+            const PaintValue& rt = row[x + 1];
+            const PaintValue& lt = row[x - 1];
+            const PaintValue& dn = down[x];
+            const PaintValue& upc = up[x];
+            const float mr = (rt.red + lt.red + dn.red + upc.red) * 0.25f;
+            const float my = (rt.yellow + lt.yellow + dn.yellow + upc.yellow) * 0.25f;
+            const float mb = (rt.blue + lt.blue + dn.blue + upc.blue) * 0.25f;
+            out[x] = PaintValue{o.red + (mr - o.red) * rate, o.yellow + (my - o.yellow) * rate,
+                                o.blue + (mb - o.blue) * rate};
+        }
+        if (x <= r.x1) edge_cell(x, y);
+    }
+}
+
+void PaintGrid::_step(double dt) {
+    if (_dirty.is_empty()) return;
+    _grow_dirty();
+    const CellBox r = _dirty;
+
+    // Every mean is taken from the values before this step: the new values go to the second
+    // buffer, and the decay pass below moves them back.
+    const float rate = clamp_to(DIFFUSION * _settings.diffusion_mul * static_cast<float>(dt), 0.0f, 0.25f);
+    _diffuse(r, rate);
+
+    const float keep = 1.0f - DECAY * static_cast<float>(dt);
+    const double crystal_seconds = _settings.crystal_seconds;
+    _step_reports = 0;
+    _holds_paint = false;
+    for (int y = r.y0; y <= r.y1; ++y) {
+        for (int x = r.x0; x <= r.x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * size.x + x);
+            if (_dead[i]) {
+                // A hole holds nothing; its neighbours drain into it.
+                cells[i] = PaintValue{};
+                _lock[i] = 0;
+                _lock_life[i] = 0.0;
+                _prev_reaction[i] = 0;
+                continue;
+            }
+            PaintValue v = _next[i] * keep;
+            if (length_squared(v) < EPSILON_SQUARED) {
+                v = PaintValue{};
+            } else {
+                _holds_paint = true;
+            }
+            if (_lock[i] != 0) {
+                _lock_life[i] -= dt;
+                if (_lock_life[i] <= 0.0) {
+                    _lock[i] = 0;
+                    _lock_life[i] = 0.0;
+                } else {
+                    v = _hold(v, static_cast<Reaction>(_lock[i]));
+                }
+            }
+            cells[i] = v;
+            if (crystal_seconds > 0.0) {
+                if (!v.is_zero() && v.max_channel() >= CRYSTAL_MIN) {
+                    if (!_crystal_done[i]) {
+                        _still_time[i] += dt;
+                        if (_still_time[i] >= crystal_seconds) {
+                            _crystal_done[i] = 1;
+                            crystal_formed.emit(CellCoord{x, y});
+                        }
+                    }
+                } else {
+                    _still_time[i] = 0.0;
+                }
+            }
+            _step_reports += _check_cell(static_cast<int>(i), x, y, v);
+        }
+    }
+    if (_has_pending) _step_reports += _advance_pending(r, dt);
+    bump_chain(_step_reports);
+    // Steps stop once the paint has faded; a brush used from a signal handler during this
+    // step has widened the rectangle and keeps it.
+    if (!_holds_paint && _dirty == r) _dirty = CellBox{};
+}
+
+int PaintGrid::_advance_pending(const CellBox& r, double dt) {
+    int reports = 0;
+    bool still_pending = false;
+    for (int y = r.y0; y <= r.y1; ++y) {
+        for (int x = r.x0; x <= r.x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * size.x + x);
+            if (_pending[i] == 0) continue;
+            const auto waiting = static_cast<Reaction>(_pending[i]);
+            // A cell that lost its colours meanwhile never reports (its lock aside).
+            if (PaintColor::reaction_of(cells[i]) != waiting) {
+                _pending[i] = 0;
+                _pending_time[i] = 0.0;
+                continue;
+            }
+            _pending_time[i] -= dt;
+            if (_pending_time[i] > 0.0) {
+                still_pending = true;
+                continue;
+            }
+            _pending[i] = 0;
+            _pending_time[i] = 0.0;
+            _still_time[i] = 0.0;
+            reaction_triggered.emit(waiting, CellCoord{x, y});
+            ++reports;
+        }
+    }
+    _has_pending = still_pending;
+    return reports;
+}
+
+// ---- reactions
+
+double PaintGrid::_lock_life_of(Reaction r) const {
+    double base = 0.0;
+    switch (r) {
+    case Reaction::CARAMEL:
+        base = LIFE_CARAMEL;
+        break;
+    case Reaction::TEA_FOG:
+        base = LIFE_TEA;
+        break;
+    case Reaction::VINE:
+        base = LIFE_VINE;
+        break;
+    case Reaction::NONE:
+    case Reaction::VOID:
+        break;
+    }
+    return base * _settings.lock_life_mul * _settings.product_life_mul;
+}
+
+PaintValue PaintGrid::_hold(PaintValue v, Reaction r) const {
+    float* a = nullptr;
+    float* b = nullptr;
+    switch (r) {
+    case Reaction::CARAMEL:
+        a = &v.red;
+        b = &v.yellow;
+        break;
+    case Reaction::TEA_FOG:
+        a = &v.red;
+        b = &v.blue;
+        break;
+    case Reaction::VINE:
+        a = &v.yellow;
+        b = &v.blue;
+        break;
+    case Reaction::NONE:
+    case Reaction::VOID:
+        return v;
+    }
+    const float s = *a + *b;
+    if (s <= 0.0001f) return v;
+    // Scale the pair up to the floor, keeping its ratio; the result may exceed 1 on purpose.
+    const float floor = LOCK_FLOOR + _settings.lock_floor_bonus;
+    const float k = std::max(s, 2.0f * floor) / s;
+    *a *= k;
+    *b *= k;
+    return v;
+}
+
+int PaintGrid::_check_cell(int i, int x, int y, PaintValue& v) {
+    Reaction r = PaintColor::reaction_of(v);
+    // A held cell keeps its product even when its channels alone no longer form it.
+    if (r == Reaction::NONE && _lock[i] != 0) r = static_cast<Reaction>(_lock[i]);
+    if (static_cast<std::uint8_t>(r) == _prev_reaction[i]) return 0;
+    _prev_reaction[i] = static_cast<std::uint8_t>(r);
+    if (r == Reaction::NONE) {
+        _pending[i] = 0;
+        _pending_time[i] = 0.0;
+        return 0;
+    }
+    if (is_lockable(r)) {
+        _lock[i] = static_cast<std::uint8_t>(r);
+        _lock_life[i] = _lock_life_of(r);
+        v = _hold(v, r);
+        cells[i] = v;
+    } else {
+        _lock[i] = 0;
+        _lock_life[i] = 0.0;
+    }
+    if (_settings.react_delay > 0.0) {
+        _pending[i] = static_cast<std::uint8_t>(r);
+        _pending_time[i] = _settings.react_delay;
+        _has_pending = true;
+        return 0;
+    }
+    // Settling on another reaction replaces whatever was still waiting.
+    _pending[i] = 0;
+    _pending_time[i] = 0.0;
+    reaction_triggered.emit(r, CellCoord{x, y});
+    return 1;
+}
+
+int PaintGrid::_check_box(const CellBox& box) {
+    int reports = 0;
+    for (int y = box.y0; y <= box.y1; ++y) {
+        for (int x = box.x0; x <= box.x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * size.x + x);
+            if (_dead[i]) {
+                _prev_reaction[i] = 0;
+                continue;
+            }
+            PaintValue v = cells[i];
+            if (_lock[i] != 0) {
+                v = _hold(v, static_cast<Reaction>(_lock[i]));
+                cells[i] = v;
+            }
+            reports += _check_cell(static_cast<int>(i), x, y, v);
+        }
+    }
+    return reports;
+}
+
+// ---- prediction
+
+PaintValue PaintGrid::predict_after_throw(engine::Vec2 p, const PaintValue& color, float amount,
+                                          float dilute_strength) const {
+    const CellCoord c = world_to_cell(p);
+    if (!in_bounds(c)) return PaintValue{};
+    const std::size_t i = static_cast<std::size_t>(index_of(c));
+    if (_dead[i]) return PaintValue{};
+    const float attach = _settings.attach_mul;
+    PaintValue v = cells[i];
+    if (dilute_strength > 0.0f) {
+        const float take = dilute_strength * attach;
+        v = PaintValue{clamp_to(v.red - take, 0.0f, 1.0f), clamp_to(v.yellow - take, 0.0f, 1.0f),
+                       clamp_to(v.blue - take, 0.0f, 1.0f)};
+    }
+    if (_settings.cancel > 0.0f) v = v * (1.0f - _settings.cancel);
+    PaintValue out = (v + color * (amount * attach)).clamped();
+    const Reaction r = PaintColor::reaction_of(out);
+    if (is_lockable(r)) out = _hold(out, r);
+    return out;
+}
+
+} // namespace game
