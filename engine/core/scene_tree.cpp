@@ -349,9 +349,8 @@ void SceneTree::advance(double frame_dt) {
         _accumulator -= PHYSICS_STEP;
         ++steps;
     }
-    if (_accumulator < 0.0) _accumulator = 0.0;
     // A frame too long for its steps drops the backlog instead of spiralling.
-    if (_accumulator >= PHYSICS_STEP) _accumulator = std::fmod(_accumulator, PHYSICS_STEP);
+    if (_accumulator < 0.0 || _accumulator + 1e-9 >= PHYSICS_STEP) _accumulator = 0.0;
     _last_frame_steps = steps;
     frame_pass(frame_dt);
     run_hooks(_frame_end_hooks);

@@ -93,7 +93,8 @@ bool Tween::advance(double dt) {
         for (size_t i = 0; i < _groups[_current].steps.size(); ++i) {
             Step& st = _groups[_current].steps[i];
             if (st.done) continue;
-            const bool ends = st.duration <= 0.0 || time >= st.duration;
+            // The slack lets a step of 0.25 s end on the 15th frame of 1/60 s despite rounding.
+            const bool ends = st.duration <= 0.0 || time + 1e-9 >= st.duration;
             if (st.apply) {
                 const float t = ends ? 1.0f : static_cast<float>(time / st.duration);
                 auto apply = st.apply;
@@ -109,11 +110,11 @@ bool Tween::advance(double dt) {
             if (!is_running()) return false;
         }
         const double group_duration = _groups[_current].duration;
-        if (time < group_duration) {
+        if (time + 1e-9 < group_duration) {
             _group_time = time;
             return true;
         }
-        time -= group_duration;
+        time = std::max(0.0, time - group_duration);
         ++_current;
         _group_time = 0.0;
     }

@@ -28,9 +28,9 @@ struct Rect {
     constexpr bool has_point(Vec2 p) const {
         return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x && p.y < position.y + size.y;
     }
-    /// True when the two rectangles share an area of positive size (touching edges do not count).
+    /// True when the two rectangles share an area of positive size (touching edges and empty rectangles do not count).
     constexpr bool intersects(const Rect& o) const {
-        return position.x < o.position.x + o.size.x && o.position.x < position.x + size.x &&
+        return has_area() && o.has_area() && position.x < o.position.x + o.size.x && o.position.x < position.x + size.x &&
                position.y < o.position.y + o.size.y && o.position.y < position.y + size.y;
     }
     /// True when `o` lies wholly inside this rectangle.

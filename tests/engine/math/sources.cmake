@@ -1,1 +1,3 @@
-# Cases of tests/engine/math (engine_tests; render cases go to render_tests).
+# Cases of tests/engine/math.
+target_sources(engine_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/math_test.cpp)
