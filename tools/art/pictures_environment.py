@@ -48,21 +48,23 @@ def vine_segment():
     a.ink = 1.3
     a.rim = 0.9
 
-    def edge(y0, phase=0.0):
-        return [(x, y0 + 1.3 * math.sin(2 * math.pi * x / 32 + phase)) for x in range(-1, 34, 3)]
-    top, bot = edge(7.5), edge(16.5)
-    body = "M" + " L".join("%s,%s" % (fmt(x), fmt(y)) for x, y in top + bot[::-1]) + " Z"
-    a._rim.append('<path d="%s" fill="%s"/>' % (
-        "M" + " L".join("%s,%s" % (fmt(x), fmt(y)) for x, y in move(top, 0, -1.6) + move(bot, 0, 1.6)[::-1]) + " Z",
-        P.RIM))
-    a.flat(body, P.NEUTRAL[0])
-    a.flat("M" + " L".join("%s,%s" % (fmt(x), fmt(y)) for x, y in move(bot, 0, -3.2) + bot[::-1]) + " Z",
-           P.NEUTRAL[1])
-    a.line(polyline(move(top, 0, 1.8)), width=1.0, color=P.NEUTRAL[2])
-    # A leaf node and a tendril curling off it.
-    a.piece(smooth([(14, 11), (17.5, 8.5), (20, 11.5), (17, 14.5)]), P.NEUTRAL, ink_w=1.0, rim=False)
-    a.line(smooth_open([(18.5, 8.5), (21, 4.5), (24.5, 2.8), (26.5, 4.5), (25, 6.5), (23.5, 5.2)]),
+    def edge(y0):
+        return [(x, y0 + 0.7 * math.sin(2 * math.pi * x / 32)) for x in range(-1, 35, 3)]
+
+    def band(upper, lower):
+        return "M" + " L".join("%s,%s" % (fmt(x), fmt(y)) for x, y in upper + lower[::-1]) + " Z"
+    top, bot = edge(6.5), edge(17.5)
+    a._rim.append('<path d="%s" fill="%s"/>' % (band(move(top, 0, -1.5), move(bot, 0, 1.5)), P.RIM))
+    a.flat(band(top, bot), P.NEUTRAL[0])
+    a.flat(band(move(bot, 0, -3.4), bot), P.NEUTRAL[1])
+    a.line(polyline(move(top, 0, 2.0)), width=1.1, color=P.NEUTRAL[2])
+    # Joints of the stalk, and a tendril curling off the top.
+    for x in (9, 23):
+        a.line(smooth_open([(x - 1.2, 7.6), (x + 0.6, 12), (x - 0.6, 16.4)]), width=0.8, color=P.INK_SOFT)
+    a.line(smooth_open([(16, 6.6), (17.4, 3.4), (20.4, 1.8), (22.6, 3), (21.6, 5), (19.9, 4.1)]),
            width=1.1, rim=True)
+    # A thorn on the underside.
+    a.piece(poly([(26.5, 17.8), (30.5, 17.6), (29.8, 21.6)]), P.NEUTRAL, ink_w=0.9, rim=False)
     a.line(polyline(top), width=a.ink, rim=False)
     a.line(polyline(bot), width=a.ink, rim=False)
     return a

@@ -103,7 +103,7 @@ def _face(a, kind):
         a.dot(ex, ey, r)
         a.dot(ex - 2.8, ey - 3.4, 2.7, fill="#ffffff")
     if kind == "smile":
-        a.line(smooth_open([(280, 153), (290, 160), (301, 154)]), width=a.ink * 0.6)
+        a.line(smooth_open([(279, 152), (284, 158), (291, 160), (298, 157), (302, 151)]), width=a.ink * 0.6)
     elif kind == "shout":
         a.piece(smooth(ellipse_pts(290, 158, 6.5, 8, 10)), (P.INK_SOFT,) * 3, ink_w=a.ink * 0.5, rim=False)
         # Determined brows.
@@ -113,13 +113,17 @@ def _face(a, kind):
 
 def _hair_cap(a):
     """The hair as one sheet over the face: its outer edge is the head's outline, its
-    inner edge the fringe and the hairline, so only one ink line parts hair and face."""
-    fringe = [(326, 98), (316, 90), (306, 74), (294, 88), (280, 70), (266, 86), (250, 68), (236, 84),
-              (222, 72), (210, 94), (206, 122), (212, 156), (222, 184)]
-    back = [(188, 196), (160, 180), (144, 148), (140, 104), (154, 60), (188, 26), (236, 10), (284, 13),
-            (318, 38), (336, 70)]
-    a.piece(smooth(fringe + back, tension=0.85), P.HAIR, shade=(-8, 8),
-            hi=smooth(a.blob(238, 36, 26, 8, n=8, wobble=0.05, start=-0.2)))
+    inner edge the fringe and the hairline, so only one ink line parts hair and face.
+    The fringe is cut in rounded locks that end in points between them."""
+    gaps = [(328, 92), (300, 68), (270, 72), (240, 68), (214, 80)]
+    d = "M%s,%s" % (fmt(gaps[0][0]), fmt(gaps[0][1]))
+    for (x0, y0), (x1, y1) in zip(gaps, gaps[1:]):
+        # Each lock bulges down between two gaps.
+        d += " Q%s,%s %s,%s" % (fmt((x0 + x1) / 2), fmt(max(y0, y1) + 34), fmt(x1), fmt(y1))
+    side_and_back = [(214, 86), (206, 122), (212, 156), (222, 184), (188, 196), (160, 180), (144, 148),
+                     (140, 104), (154, 60), (188, 26), (236, 10), (284, 13), (318, 36), (336, 66), (328, 96)]
+    d += " " + smooth_open(side_and_back, tension=0.85).split(" ", 1)[1] + " Z"
+    a.piece(d, P.HAIR, shade=(-8, 8), hi=smooth(a.blob(238, 34, 26, 8, n=8, wobble=0.05, start=-0.2)))
     a.line(smooth_open([(172, 70), (166, 110), (176, 150)]), width=a.ink * 0.45, color=P.HAIR[1])
 
 
@@ -163,8 +167,8 @@ def heroine(name, pose):
     bunch = p["bunch"]
     # Behind everything: her far tuft and the big bunch at the back of her head.
     _bunch(a, 316, 84 - bunch * 0.3, 30 + bunch, rx=18, ry=27)
-    _bunch(a, 150 + bunch * 0.2, 170 - abs(bunch) * 0.6, -24 + bunch, rx=28, ry=40)
-    _bow(a, 166, 136 - abs(bunch) * 0.3, 0.8)
+    _bunch(a, 140 + bunch * 0.2, 178 - abs(bunch) * 0.6, -30 + bunch, rx=26, ry=38)
+    _bow(a, 156, 150 - abs(bunch) * 0.3, 0.8)
     _arm(a, p["far_arm"])
     for hip, foot, lift in (p["far_leg"], p["near_leg"]):
         _leg(a, hip, foot, lift)
