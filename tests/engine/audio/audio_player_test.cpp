@@ -2,6 +2,7 @@
 #include "engine/audio/audio_sample.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/music_stream.h"
+#include "engine/core/scene_tree.h"
 
 #include "tests/engine/audio/sound_files.h"
 #include "tests/support/audio_render.h"
@@ -179,6 +180,24 @@ TEST_F(LoopbackTest, CompressedMusicLoopsWithNoGap) {
     // Any gap or click at the three seams shows in a 5 ms window (half a period is 1.1 ms).
     for (double t = 0.0; t + 0.005 < 1.6; t += 0.0025)
         ASSERT_NEAR(mix.rms(t, t + 0.005) / steady, 1.0f, 0.05f) << "at " << t << " s";
+}
+
+TEST_F(LoopbackTest, PausedTreeStillPlaysAndLeavingTheTreeStops) {
+    engine::SceneTree tree;
+    auto* player = tree.root()->add_child(std::make_unique<engine::AudioPlayer>());
+    player->set_stream(tone(0.3));
+    int finished = 0;
+    player->finished.connect(player, [&] { ++finished; });
+    tree.set_paused(true); // a menu is open; its button sounds must still be heard
+    player->play();
+    tree.advance(1.0 / 60.0);
+    EXPECT_GT(mixer->render(0.5).peak(), 0.1f);
+    EXPECT_EQ(finished, 1);
+
+    player->play();
+    std::unique_ptr<engine::Node> removed = tree.root()->remove_child(player);
+    EXPECT_FALSE(player->is_playing());
+    EXPECT_LT(mixer->render(0.2).peak(0.05), 1e-6f);
 }
 
 TEST_F(LoopbackTest, FinishedHandlerMayDestroyThePlayer) {
