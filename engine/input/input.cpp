@@ -220,12 +220,14 @@ InputEvent Input::apply(InputEvent e) {
     case InputEventKind::MOUSE_MOTION: _mouse_position = e.position; break;
     case InputEventKind::GAMEPAD_BUTTON: {
         int i = static_cast<int>(e.gamepad_button);
-        if (i >= 0 && i < static_cast<int>(GamepadButton::COUNT)) pad(e.device, true)->buttons[i] = e.pressed;
+        Pad* p = pad(e.device, false);
+        if (p && i >= 0 && i < static_cast<int>(GamepadButton::COUNT)) p->buttons[i] = e.pressed;
         break;
     }
     case InputEventKind::GAMEPAD_AXIS: {
         int i = static_cast<int>(e.axis);
-        if (i >= 0 && i < static_cast<int>(GamepadAxis::COUNT)) pad(e.device, true)->axes[i] = e.axis_value;
+        Pad* p = pad(e.device, false);
+        if (p && i >= 0 && i < static_cast<int>(GamepadAxis::COUNT)) p->axes[i] = e.axis_value;
         break;
     }
     default: break;

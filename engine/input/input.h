@@ -84,7 +84,8 @@ public:
     void set_mouse_as_touch(bool on) { _mouse_as_touch = on; }
     bool is_mouse_as_touch() const { return _mouse_as_touch; }
 
-    /// True while a gamepad is connected (or has sent events).
+    /// True while a gamepad is connected. Events of pads not (or no longer) connected still
+    /// press and release actions, but the pad state below reads connected pads only.
     bool has_gamepad() const { return !_pads.empty(); }
     /// An axis of the first gamepad (0 without one).
     float gamepad_axis(GamepadAxis axis) const;

@@ -150,7 +150,9 @@ bool SdlInput::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
-        SDL_TouchDeviceType type = SDL_GetTouchDeviceType(e.tfinger.touchId);
+        // SDL can only name the device while video runs (it asks the video driver).
+        SDL_TouchDeviceType type =
+            SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetTouchDeviceType(e.tfinger.touchId) : SDL_TOUCH_DEVICE_DIRECT;
         // A trackpad moves the pointer; its fingers are not touches on the screen.
         if (type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return true;
         Vec2 window{e.tfinger.x * _window_w, e.tfinger.y * _window_h};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace engine;
@@ -48,6 +49,8 @@ struct StepCase {
     std::vector<int> steps_per_frame;
     bool release_in_same_frame;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class JustPressed : public testing::TestWithParam<StepCase> {};
 
@@ -186,6 +189,7 @@ TEST(Input, AxisStrengthRisesFromTheDeadzone) {
     };
     for (const AxisCase& c : cases) {
         Input in;
+        in.gamepad_connected(0);
         in.action_map().add_action("right", 0.2f);
         in.action_map().add_event("right", ActionMap::gamepad_axis(GamepadAxis::LEFT_X, 1.0f));
         in.action_map().add_action("left", 0.2f);
