@@ -24,7 +24,7 @@ POSES = {
     # legs: (hip, foot, heel lift) of the far and near leg; face: eyes and mouth.
     "idle": dict(lean=0, bunch=0, hem=0, face="smile",
                  far_arm=[(206, 206), (196, 250), (188, 290)],
-                 near_arm=[(280, 208), (294, 258), (322, 238)],
+                 near_arm=[(280, 208), (298, 248), (322, 222)],
                  far_leg=((220, 338), (214, 402), 0), near_leg=((262, 338), (266, 402), 0),
                  brush=True),
     "walk": dict(lean=5, bunch=-22, hem=-10, face="smile",
