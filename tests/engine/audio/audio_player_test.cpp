@@ -164,9 +164,12 @@ INSTANTIATE_TEST_SUITE_P(Loops, LoopTest,
                                          LoopCase{"long_stream", true, 20011}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(LoopbackTest, CompressedMusicLoopsWithNoGap) {
+class CompressedLoopTest : public LoopbackTest, public testing::WithParamInterface<Format> {};
+
+TEST_P(CompressedLoopTest, MusicLoopsWithNoGap) {
     // 441 Hz at 44.1 kHz is 100 frames a period; 220 periods make a seamless loop.
-    std::string path = sound_files::write("loop_music", Format::OGG, sound_files::sine(22000, 441.0, 0.5f));
+    std::string path = sound_files::write(std::string("loop_music_") + sound_files::extension(GetParam()), GetParam(),
+                                          sound_files::sine(22000, 441.0, 0.5f));
     auto music = engine::MusicStream::open(path);
     ASSERT_TRUE(music);
     music->loop = true;
@@ -181,6 +184,9 @@ TEST_F(LoopbackTest, CompressedMusicLoopsWithNoGap) {
     for (double t = 0.0; t + 0.005 < 1.6; t += 0.0025)
         ASSERT_NEAR(mix.rms(t, t + 0.005) / steady, 1.0f, 0.05f) << "at " << t << " s";
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, CompressedLoopTest, testing::Values(Format::OGG, Format::MP3),
+                         [](const auto& p) { return std::string(sound_files::extension(p.param)); });
 
 TEST_F(LoopbackTest, PausedTreeStillPlaysAndLeavingTheTreeStops) {
     engine::SceneTree tree;
