@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/handle.h"
 #include "engine/core/node.h"
+#include "engine/resource/resources.h"
 
 namespace game {
 namespace {
@@ -62,10 +63,16 @@ public:
     std::shared_ptr<engine::AudioStream> make_sample(std::vector<std::int16_t> pcm, int rate) override {
         return engine::AudioSample::from_pcm16(std::move(pcm), rate);
     }
-    std::shared_ptr<engine::AudioStream> load_sound(const std::string&) override { return nullptr; }
-    std::shared_ptr<engine::AudioStream> open_music(const std::string&) override { return nullptr; }
-    bool exists(const std::string&) override { return false; }
-    std::vector<std::string> list_dir(const std::string&) override { return {}; }
+    std::shared_ptr<engine::AudioStream> load_sound(const std::string& path) override {
+        return engine::Resources::global().load_audio(path);
+    }
+    std::shared_ptr<engine::AudioStream> open_music(const std::string& path) override {
+        return engine::Resources::global().load_music(path);
+    }
+    bool exists(const std::string& path) override { return engine::Resources::global().exists(path); }
+    std::vector<std::string> list_dir(const std::string& path) override {
+        return engine::Resources::global().list_dir(path);
+    }
     void set_bus_db(std::string_view bus, float db) override {
         const int index = engine::Mixer::bus_index(bus);
         engine::Mixer::set_bus_volume_db(index < 0 ? engine::Mixer::MASTER : index, db);

@@ -1,6 +1,7 @@
 #include "src/audio/sfx.h"
 #include "src/audio/sfx_synth.h"
 
+#include "engine/audio/audio_player.h"
 #include "engine/core/node.h"
 #include "tests/support/audio_render.h"
 #include "tests/support/test_env.h"
@@ -32,6 +33,15 @@ TEST(SfxRenderTest, SplashCaramelChainThroughTheMixer) {
     Sfx::reset();
     auto host = std::make_unique<engine::Node>("Host");
     Sfx::boot(host.get());
+    const engine::Node* root = host->find_child("SfxRoot");
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->child_count(), 6u);
+    for (const auto& child : root->children()) {
+        const auto* player = dynamic_cast<const engine::AudioPlayer*>(child.get());
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->bus(), "SFX");
+        EXPECT_EQ(player->volume_db(), -7.0f);
+    }
 
     // The same sound lifted by 7 dB plays at unit gain: the reference for the voice's level.
     Sfx::play("splash_r", 1.0f, 7.0f);
