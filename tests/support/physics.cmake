@@ -1,1 +1,1 @@
-# Test helpers of engine/physics: target_sources(test_support PRIVATE ...)
+# Test helpers of engine/physics: tests/support/physics_scene.h is header-only (shared with bench/physics_bench.cpp).
