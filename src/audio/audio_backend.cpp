@@ -93,6 +93,8 @@ AudioBackend& audio_backend() {
     return backend ? *backend : static_cast<AudioBackend&>(engine_audio);
 }
 
-void set_audio_backend(std::unique_ptr<AudioBackend> backend) { installed() = std::move(backend); }
+void set_audio_backend(std::unique_ptr<AudioBackend> backend) {
+    installed() = std::move(backend);
+}
 
 } // namespace game

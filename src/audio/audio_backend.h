@@ -39,8 +39,8 @@ public:
     /// A plain child node named `name` under `parent` (null when parent is null).
     virtual engine::Node* add_group(engine::Node* parent, std::string_view name) = 0;
     /// A player node named `name` under `parent`, on `bus`, at `volume_db`; null when parent is null.
-    virtual std::unique_ptr<AudioVoice> add_voice(engine::Node* parent, std::string_view name, std::string_view bus,
-                                                  float volume_db) = 0;
+    virtual std::unique_ptr<AudioVoice> add_voice(engine::Node* parent, std::string_view name,
+                                                  std::string_view bus, float volume_db) = 0;
     /// A mono 16-bit sample held in memory.
     virtual std::shared_ptr<engine::AudioStream> make_sample(std::vector<std::int16_t> pcm, int rate) = 0;
     /// A short sound decoded whole from a data file; null when it is missing or broken.

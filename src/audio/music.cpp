@@ -7,7 +7,9 @@
 
 namespace game {
 
-bool Music::has_player() { return _player && _player->exists(); }
+bool Music::has_player() {
+    return _player && _player->exists();
+}
 
 std::string Music::track_path(std::string_view id) {
     if (id.empty()) return {};

@@ -82,7 +82,9 @@ void Sfx::set_bus_db(float db) {
     audio_backend().set_bus_db(BUS, _bus_db);
 }
 
-bool Sfx::has_sound(std::string_view name) { return _sounds.find(name) != _sounds.end(); }
+bool Sfx::has_sound(std::string_view name) {
+    return _sounds.find(name) != _sounds.end();
+}
 
 std::shared_ptr<engine::AudioStream> Sfx::sound(std::string_view name) {
     const auto found = _sounds.find(name);

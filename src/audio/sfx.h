@@ -35,7 +35,8 @@ public:
     /// scene that booted is gone.
     static void play(std::string_view name, float pitch = 1.0f, float vol_db = 0.0f);
     /// As play, unless this name went through here less than min_gap seconds ago.
-    static void play_throttled(std::string_view name, double min_gap, float pitch = 1.0f, float vol_db = 0.0f);
+    static void play_throttled(std::string_view name, double min_gap, float pitch = 1.0f,
+                               float vol_db = 0.0f);
     /// Sets the "SFX" bus level, clamped to -40..6 dB.
     static void set_bus_db(float db);
     static float get_bus_db() { return _bus_db; }

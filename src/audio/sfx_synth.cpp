@@ -31,8 +31,12 @@ struct Frame {
     double k; // t / length, 0 toward 1
 };
 
-double rise(double t, double a) { return std::min(t / a, 1.0); }
-double soft_clip(double x) { return std::tanh(1.15 * x) * 0.93; }
+double rise(double t, double a) {
+    return std::min(t / a, 1.0);
+}
+double soft_clip(double x) {
+    return std::tanh(1.15 * x) * 0.93;
+}
 
 // An oscillator whose phase is accumulated before each sample, so a sliding pitch stays smooth.
 struct Phase {
@@ -183,8 +187,8 @@ std::vector<SfxSynth::Clip> SfxSynth::build_all(std::int64_t seed) {
     }
     clips.push_back(render("win", 1.1, [&](const Frame& f) {
         const double d = 1.0 + 0.004 * std::sin(TAU * 5.0 * f.t);
-        return (std::sin(TAU * 392.0 * d * f.t) * 0.34 + std::sin(TAU * 493.88 * d * f.t) * 0.3) * rise(f.t, 0.06) *
-               std::exp(-2.4 * f.t);
+        return (std::sin(TAU * 392.0 * d * f.t) * 0.34 + std::sin(TAU * 493.88 * d * f.t) * 0.3) *
+               rise(f.t, 0.06) * std::exp(-2.4 * f.t);
     }));
     clips.push_back(splash("splash_r", noise, 132.0, 0.1, 0.55));
     clips.push_back(splash("splash_y", noise, 208.0, 0.18, 0.85));

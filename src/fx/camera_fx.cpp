@@ -5,9 +5,13 @@
 
 namespace game {
 
-void CameraFx::shake(float amp) { _pending_shake = std::max(_pending_shake, amp); }
+void CameraFx::shake(float amp) {
+    _pending_shake = std::max(_pending_shake, amp);
+}
 
-float CameraFx::take() { return std::exchange(_pending_shake, 0.0f); }
+float CameraFx::take() {
+    return std::exchange(_pending_shake, 0.0f);
+}
 
 void CameraFx::focus_on(engine::Vec2 point, double dur) {
     _focus_point = point;
@@ -19,7 +23,9 @@ float CameraFx::focus_weight() {
     return static_cast<float>(std::clamp(_focus_left / _focus_duration, 0.0, 1.0));
 }
 
-void CameraFx::tick_focus(double delta) { _focus_left = std::max(0.0, _focus_left - delta); }
+void CameraFx::tick_focus(double delta) {
+    _focus_left = std::max(0.0, _focus_left - delta);
+}
 
 void CameraFx::reset() {
     _pending_shake = 0.0f;

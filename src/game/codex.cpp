@@ -11,7 +11,9 @@ const Codex::Entry* Codex::find(std::string_view id) {
     return nullptr;
 }
 
-bool Codex::has(std::string_view id) { return std::find(_seen.begin(), _seen.end(), id) != _seen.end(); }
+bool Codex::has(std::string_view id) {
+    return std::find(_seen.begin(), _seen.end(), id) != _seen.end();
+}
 
 bool Codex::mark(std::string_view id) {
     if (id.empty() || !find(id) || has(id)) return false;
@@ -44,9 +46,13 @@ bool Codex::mark_facet() {
     return true;
 }
 
-bool Codex::take_facet_pending() { return std::exchange(_facet_pending, false); }
+bool Codex::take_facet_pending() {
+    return std::exchange(_facet_pending, false);
+}
 
-std::vector<std::string> Codex::take_fresh() { return std::exchange(_fresh, {}); }
+std::vector<std::string> Codex::take_fresh() {
+    return std::exchange(_fresh, {});
+}
 
 void Codex::restore(const std::vector<std::string>& ids, bool facet) {
     // A hand-edited or damaged save must not grow the record past the twelve entries.

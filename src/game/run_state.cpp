@@ -46,7 +46,9 @@ std::string_view RunState::tier_name(int tier) {
     return TIER_NAMES[static_cast<std::size_t>(tier)];
 }
 
-int RunState::max_tier_for_chapter(int chapter) { return std::clamp(chapter, TIER_BASIC, TIER_MAX); }
+int RunState::max_tier_for_chapter(int chapter) {
+    return std::clamp(chapter, TIER_BASIC, TIER_MAX);
+}
 
 bool RunState::has(std::string_view kind) {
     return std::find(_owned.begin(), _owned.end(), kind) != _owned.end();
@@ -60,10 +62,13 @@ bool RunState::grant(std::string_view kind) {
 
 void RunState::restore_owned(const std::vector<std::string>& kinds) {
     _owned.clear();
-    for (const std::string& kind : kinds) grant(kind);
+    for (const std::string& kind : kinds)
+        grant(kind);
 }
 
-void RunState::release_intro_lock() { _intro_lock_count = std::max(0, _intro_lock_count - 1); }
+void RunState::release_intro_lock() {
+    _intro_lock_count = std::max(0, _intro_lock_count - 1);
+}
 
 void RunState::reset() {
     _owned.clear();
@@ -89,7 +94,8 @@ std::vector<std::string> RunState::draw(int n, engine::Rng* rng, int max_tier) {
     // Widen the tier gate while too few kinds are left to make a real choice.
     int gate = std::clamp(max_tier, 1, 3);
     const std::size_t wanted = static_cast<std::size_t>(std::clamp(n, 0, MIN_OFFER));
-    while (gate < 3 && unowned_up_to(gate).size() < wanted) ++gate;
+    while (gate < 3 && unowned_up_to(gate).size() < wanted)
+        ++gate;
     const std::vector<const Relic*> candidates = unowned_up_to(gate);
 
     // One bucket per track, in catalogue order within, the buckets ordered by track id as text.

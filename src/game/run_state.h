@@ -65,7 +65,8 @@ public:
     /// The kind ids alone, in catalogue order.
     static constexpr std::array<std::string_view, 19> KINDS = [] {
         std::array<std::string_view, 19> kinds{};
-        for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = CATALOGUE[i].kind;
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            kinds[i] = CATALOGUE[i].kind;
         return kinds;
     }();
 

@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 class AudioBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::path(test_env::output_path("audio_backend_data"));
+        // One folder per case: CTest runs cases side by side.
+        root = fs::path(test_env::output_path(
+            std::string("audio_data_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         fs::create_directories(root / "assets/audio/bgm");
         fs::copy(test_env::fixture_path("audio/sfx"), root / "assets/audio/sfx");
@@ -70,7 +72,8 @@ TEST_F(AudioBackendTest, MusicLoopsItsTrackAndFadesIn) {
     EXPECT_FALSE(Music::play_track("ch2")) << "no file";
     ASSERT_TRUE(Music::play_track("ch1"));
     const float quiet = mixer.render(0.1).peak();
-    for (int i = 0; i < 60; ++i) Music::tick(1.0 / 60.0);
+    for (int i = 0; i < 60; ++i)
+        Music::tick(1.0 / 60.0);
     const float full = mixer.render(0.1).peak();
     EXPECT_GT(quiet, 0.0f);
     EXPECT_NEAR(quiet / full, std::pow(10.0f, -34.0f / 20.0f), 0.004f);

@@ -56,7 +56,7 @@ public:
     std::vector<std::string> groups;
     std::map<std::string, float> bus_db;
     std::map<std::string, std::filesystem::path> mounts; // data folder prefix -> real folder
-    std::set<std::string> broken;     // data paths that exist but do not load
+    std::set<std::string> broken;                        // data paths that exist but do not load
     double now = 0.0;
     int samples_made = 0;
 
@@ -110,7 +110,8 @@ public:
 
     /// Frees every voice made so far, as the end of their scene does.
     void free_all_voices() {
-        for (auto& voice : voices) voice->alive = false;
+        for (auto& voice : voices)
+            voice->alive = false;
     }
 };
 

@@ -22,11 +22,14 @@ class MusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Music::reset();
-        // Track files only need to exist: the stand-in backend plays silence for them.
-        bgm = std::filesystem::path(test_env::output_path("music_test_bgm"));
+        // Track files only need to exist (one folder per case: CTest runs cases side by side): the stand-in
+        // backend plays silence for them.
+        bgm = std::filesystem::path(test_env::output_path(
+            std::string("music_bgm_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(bgm);
         std::filesystem::create_directories(bgm);
-        for (const char* name : {"title.ogg", "title.mp3", "ch1.ogg", "ch2.ogg", "escape.mp3", "boss_cook.ogg"})
+        for (const char* name :
+             {"title.ogg", "title.mp3", "ch1.ogg", "ch2.ogg", "escape.mp3", "boss_cook.ogg"})
             std::ofstream(bgm / name) << "x";
         auto backend = std::make_unique<FakeAudioBackend>();
         fake = backend.get();
@@ -41,7 +44,8 @@ protected:
     }
     FakeVoiceState& player() { return *fake->voices.back(); }
     void run(double seconds) {
-        for (int i = 0, n = static_cast<int>(std::lround(seconds / FRAME)); i < n; ++i) Music::tick(FRAME);
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / FRAME)); i < n; ++i)
+            Music::tick(FRAME);
     }
     std::filesystem::path bgm;
     FakeAudioBackend* fake = nullptr;

@@ -19,7 +19,8 @@ int clip_peak(const std::string& name) {
     for (const SfxSynth::Clip& clip : SfxSynth::build_all()) {
         if (clip.name != name) continue;
         int peak = 0;
-        for (std::int16_t s : clip.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        for (std::int16_t s : clip.samples)
+            peak = std::max(peak, std::abs(static_cast<int>(s)));
         return peak;
     }
     return 0;
@@ -64,8 +65,8 @@ TEST(SfxRenderTest, SplashCaramelChainThroughTheMixer) {
         EXPECT_NEAR(mix.last_audible_sec(1e-3f), part.length, 0.03);
         EXPECT_LT(mix.peak(part.length + 0.02), 1e-4f) << "silent after its end";
         // Level: the voice's -7 dB applied to the clip's own peak.
-        const float expected = unit * std::pow(10.0f, -7.0f / 20.0f) * static_cast<float>(clip_peak(part.name)) /
-                               splash_peak;
+        const float expected =
+            unit * std::pow(10.0f, -7.0f / 20.0f) * static_cast<float>(clip_peak(part.name)) / splash_peak;
         EXPECT_NEAR(mix.peak(), expected, expected * 0.05f);
         whole.left.insert(whole.left.end(), mix.left.begin(), mix.left.end());
         whole.right.insert(whole.right.end(), mix.right.begin(), mix.right.end());

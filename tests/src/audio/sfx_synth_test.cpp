@@ -26,10 +26,11 @@ TEST(SfxSynthTest, SeventeenClipsInBuildOrder) {
     struct Expect {
         const char* name;
         double length;
-    } expected[] = {{"caramel", 0.5}, {"tea", 0.8},       {"vine", 0.34},     {"void", 0.95},     {"explode", 0.55},
-                    {"crack", 0.3},   {"chain", 0.26},    {"boss", 1.3},      {"hurt", 0.2},      {"die", 1.0},
-                    {"pick", 0.36},   {"win", 1.1},       {"splash_r", 0.26}, {"splash_y", 0.26}, {"splash_b", 0.26},
-                    {"page", 0.55},   {"mist", 0.22}};
+    } expected[] = {{"caramel", 0.5},   {"tea", 0.8},       {"vine", 0.34},     {"void", 0.95},
+                    {"explode", 0.55},  {"crack", 0.3},     {"chain", 0.26},    {"boss", 1.3},
+                    {"hurt", 0.2},      {"die", 1.0},       {"pick", 0.36},     {"win", 1.1},
+                    {"splash_r", 0.26}, {"splash_y", 0.26}, {"splash_b", 0.26}, {"page", 0.55},
+                    {"mist", 0.22}};
     ASSERT_EQ(clips().size(), std::size(expected));
     for (std::size_t i = 0; i < clips().size(); ++i) {
         const SfxSynth::Clip& c = clips()[i];
@@ -37,7 +38,8 @@ TEST(SfxSynthTest, SeventeenClipsInBuildOrder) {
         EXPECT_EQ(c.name, expected[i].name);
         EXPECT_EQ(c.samples.size(), static_cast<std::size_t>(expected[i].length * SfxSynth::RATE));
         int peak = 0;
-        for (std::int16_t s : c.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        for (std::int16_t s : c.samples)
+            peak = std::max(peak, std::abs(static_cast<int>(s)));
         EXPECT_LE(peak, 32000);
         EXPECT_GT(peak, 8000) << "audible";
     }
@@ -46,7 +48,8 @@ TEST(SfxSynthTest, SeventeenClipsInBuildOrder) {
 TEST(SfxSynthTest, SameSamplesEveryBuildAndTheSeedMatters) {
     const std::vector<SfxSynth::Clip> again = SfxSynth::build_all();
     ASSERT_EQ(again.size(), clips().size());
-    for (std::size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].samples, clips()[i].samples) << again[i].name;
+    for (std::size_t i = 0; i < again.size(); ++i)
+        EXPECT_EQ(again[i].samples, clips()[i].samples) << again[i].name;
 
     const std::vector<SfxSynth::Clip> other = SfxSynth::build_all(1);
     EXPECT_NE(other[0].samples, clips()[0].samples) << "caramel draws noise";
@@ -57,9 +60,10 @@ TEST(SfxSynthTest, StoreRuleClampsScalesAndTruncates) {
     struct Case {
         double value;
         std::int16_t pcm;
-    } cases[] = {{0.0, 0}, {1.0, 32000}, {-1.0, -32000}, {7.5, 32000}, {-2.0, -32000},
+    } cases[] = {{0.0, 0},     {1.0, 32000},     {-1.0, -32000}, {7.5, 32000}, {-2.0, -32000},
                  {0.5, 16000}, {0.99999, 31999}, {-0.00004, -1}, {0.00003, 0}};
-    for (const Case& c : cases) EXPECT_EQ(SfxSynth::to_pcm(c.value), c.pcm) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(SfxSynth::to_pcm(c.value), c.pcm) << c.value;
 }
 
 // The recipe of "crack" computed apart from the service, on the noise that the five sounds
@@ -73,7 +77,8 @@ std::vector<std::int16_t> crack_reference(bool clicks) {
     // caramel, tea, void and explode draw once per sample; vine draws nothing.
     const std::size_t before = clip("caramel").samples.size() + clip("tea").samples.size() +
                                clip("void").samples.size() + clip("explode").samples.size();
-    for (std::size_t i = 0; i < before; ++i) noise();
+    for (std::size_t i = 0; i < before; ++i)
+        noise();
     std::vector<std::int16_t> out;
     double high = 0.0, previous = 0.0;
     const int n = static_cast<int>(0.3 * 22050);
@@ -99,7 +104,8 @@ TEST(SfxSynthTest, CrackHoldsFourFiveSampleClicksOnTheSharedNoise) {
         if (bare[i] != clip("crack").samples[i]) differing.push_back(static_cast<int>(i));
     std::vector<int> expected;
     for (int centre : {220, 1102, 2646, 4189})
-        for (int d = -2; d <= 2; ++d) expected.push_back(centre + d);
+        for (int d = -2; d <= 2; ++d)
+            expected.push_back(centre + d);
     EXPECT_EQ(differing, expected);
 }
 

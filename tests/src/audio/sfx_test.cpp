@@ -25,7 +25,8 @@ protected:
     // The voice that played last: the one whose play count went up.
     int voice_of_next_play(std::string_view name, float pitch = 1.0f, float vol_db = 0.0f) {
         std::vector<int> before;
-        for (auto& v : fake->voices) before.push_back(v->plays);
+        for (auto& v : fake->voices)
+            before.push_back(v->plays);
         Sfx::play(name, pitch, vol_db);
         for (std::size_t i = 0; i < fake->voices.size(); ++i)
             if (fake->voices[i]->plays != before[i]) return static_cast<int>(i);
@@ -50,8 +51,8 @@ TEST_F(SfxTest, BootMakesSixVoicesAndTheSounds) {
         EXPECT_EQ(v->volume_db, -7.0f);
     }
     EXPECT_EQ(fake->samples_made, 17);
-    for (const char* name : {"caramel", "tea", "vine", "void", "explode", "crack", "chain", "boss", "hurt", "die",
-                             "pick", "win", "splash_r", "splash_y", "splash_b", "page", "mist"})
+    for (const char* name : {"caramel", "tea", "vine", "void", "explode", "crack", "chain", "boss", "hurt",
+                             "die", "pick", "win", "splash_r", "splash_y", "splash_b", "page", "mist"})
         EXPECT_TRUE(Sfx::has_sound(name)) << name;
     EXPECT_FALSE(Sfx::has_sound("throw")) << "file-only sounds wait for their files";
     EXPECT_EQ(fake->bus_db.at("SFX"), 0.0f);
@@ -60,7 +61,8 @@ TEST_F(SfxTest, BootMakesSixVoicesAndTheSounds) {
 TEST_F(SfxTest, VoicesTakeTurnsAndTheSeventhCutsTheFirst) {
     Sfx::boot(nullptr);
     std::vector<int> order;
-    for (int i = 0; i < 7; ++i) order.push_back(voice_of_next_play(i == 6 ? "win" : "crack"));
+    for (int i = 0; i < 7; ++i)
+        order.push_back(voice_of_next_play(i == 6 ? "win" : "crack"));
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 0}));
     EXPECT_EQ(fake->voices[0]->stream, Sfx::sound("win"));
     EXPECT_EQ(fake->voices[1]->stream, Sfx::sound("crack"));
@@ -75,7 +77,9 @@ TEST_F(SfxTest, PitchIsClampedAndVolumeAddsToTheBase) {
     Sfx::boot(nullptr);
     struct Case {
         float pitch, vol_db, want_pitch, want_db;
-    } cases[] = {{4.0f, 0.0f, 3.0f, -7.0f}, {0.1f, -4.0f, 0.4f, -11.0f}, {1.2f, 3.0f, 1.2f, -4.0f},
+    } cases[] = {{4.0f, 0.0f, 3.0f, -7.0f},
+                 {0.1f, -4.0f, 0.4f, -11.0f},
+                 {1.2f, 3.0f, 1.2f, -4.0f},
                  {1.0f, 20.0f, 1.0f, 13.0f}};
     for (const Case& c : cases) {
         const int v = voice_of_next_play("chain", c.pitch, c.vol_db);
@@ -89,7 +93,8 @@ TEST_F(SfxTest, ThrottleCountsPerNameOnTheClock) {
     Sfx::boot(nullptr);
     auto plays = [this] {
         int total = 0;
-        for (auto& v : fake->voices) total += v->plays;
+        for (auto& v : fake->voices)
+            total += v->plays;
         return total;
     };
     fake->now = 10.0;
@@ -114,7 +119,8 @@ TEST_F(SfxTest, ThrottleCountsPerNameOnTheClock) {
 
 TEST_F(SfxTest, LaterBootReusesSoundsOnNewVoicesAndKeepsTheTurn) {
     Sfx::boot(nullptr);
-    for (int i = 0; i < 7; ++i) Sfx::play("crack");
+    for (int i = 0; i < 7; ++i)
+        Sfx::play("crack");
     fake->free_all_voices();
     Sfx::play("crack");
     EXPECT_EQ(fake->voices[1]->plays, 1) << "a freed voice is never used";
@@ -132,7 +138,8 @@ TEST_F(SfxTest, RotationSkipsVoicesThatAreGone) {
     fake->voices[0]->alive = false;
     fake->voices[3]->alive = false;
     std::vector<int> order;
-    for (int i = 0; i < 5; ++i) order.push_back(voice_of_next_play("tea"));
+    for (int i = 0; i < 5; ++i)
+        order.push_back(voice_of_next_play("tea"));
     EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 5, 1}));
 }
 

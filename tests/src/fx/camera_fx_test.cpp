@@ -30,8 +30,8 @@ TEST_F(CameraFxTest, FocusWeightFallsLinearly) {
         double delta;
         float weight;
         bool focus;
-    } steps[] = {{0.0, 1.0f, true}, {0.5, 0.75f, true}, {1.0, 0.25f, true}, {0.5, 0.0f, false},
-                 {1.0, 0.0f, false}};
+    } steps[] = {
+        {0.0, 1.0f, true}, {0.5, 0.75f, true}, {1.0, 0.25f, true}, {0.5, 0.0f, false}, {1.0, 0.0f, false}};
     for (const Step& step : steps) {
         CameraFx::tick_focus(step.delta);
         EXPECT_NEAR(CameraFx::focus_weight(), step.weight, 1e-6f);

@@ -77,7 +77,8 @@ TEST_F(CodexTest, HintsByKind) {
         {"nothing", Codex::REACTION_HINT},
         {"", Codex::REACTION_HINT},
     };
-    for (const Case& c : cases) EXPECT_EQ(Codex::hint_for(c.id), c.hint) << c.id;
+    for (const Case& c : cases)
+        EXPECT_EQ(Codex::hint_for(c.id), c.hint) << c.id;
     EXPECT_EQ(Codex::name_of("sneeze"), "胡椒喷嚏");
 }
 
@@ -117,7 +118,8 @@ TEST_F(CodexTest, RestoreKeepsKnownIdsOnceAndQueuesNothing) {
     // A save that lists every id twice still counts twelve of twelve.
     std::vector<std::string> doubled;
     for (int pass = 0; pass < 2; ++pass)
-        for (const Codex::Entry& entry : Codex::ENTRIES) doubled.emplace_back(entry.id);
+        for (const Codex::Entry& entry : Codex::ENTRIES)
+            doubled.emplace_back(entry.id);
     Codex::restore(doubled, false);
     EXPECT_EQ(Codex::count(), Codex::total());
     EXPECT_FALSE(Codex::facet_seen());

@@ -20,8 +20,8 @@ protected:
 };
 
 TEST_F(RunStateTest, CatalogueIsComplete) {
-    const std::set<std::string_view> tracks = {RunState::TRACK_COLOR, RunState::TRACK_FORM, RunState::TRACK_MOVE,
-                                               RunState::TRACK_REACT};
+    const std::set<std::string_view> tracks = {RunState::TRACK_COLOR, RunState::TRACK_FORM,
+                                               RunState::TRACK_MOVE, RunState::TRACK_REACT};
     std::set<std::string_view> kinds;
     std::map<int, int> per_tier;
     std::map<std::string_view, int> per_track;
@@ -41,7 +41,8 @@ TEST_F(RunStateTest, CatalogueIsComplete) {
         ++per_track[relic.track];
     }
     EXPECT_EQ(per_tier, (std::map<int, int>{{1, 4}, {2, 7}, {3, 8}}));
-    EXPECT_EQ(per_track, (std::map<std::string_view, int>{{"form", 8}, {"react", 7}, {"move", 2}, {"color", 2}}));
+    EXPECT_EQ(per_track,
+              (std::map<std::string_view, int>{{"form", 8}, {"react", 7}, {"move", 2}, {"color", 2}}));
 
     for (const RunState::PagePower& power : RunState::PAGE_POWERS) {
         SCOPED_TRACE(std::string(power.id));
@@ -61,7 +62,8 @@ TEST_F(RunStateTest, CatalogueIsComplete) {
 
 TEST_F(RunStateTest, MaxTierForChapter) {
     const int expected[][2] = {{-1, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 3}, {5, 3}, {9, 3}};
-    for (const auto& c : expected) EXPECT_EQ(RunState::max_tier_for_chapter(c[0]), c[1]) << c[0];
+    for (const auto& c : expected)
+        EXPECT_EQ(RunState::max_tier_for_chapter(c[0]), c[1]) << c[0];
 }
 
 TEST_F(RunStateTest, GrantRules) {
@@ -98,7 +100,8 @@ TEST_F(RunStateTest, IntroLockNeverFallsBelowZero) {
 
 std::vector<std::string_view> tracks_of(const std::vector<std::string>& kinds) {
     std::vector<std::string_view> tracks;
-    for (const std::string& kind : kinds) tracks.push_back(RunState::track_of(kind));
+    for (const std::string& kind : kinds)
+        tracks.push_back(RunState::track_of(kind));
     return tracks;
 }
 
@@ -115,10 +118,19 @@ TEST_F(RunStateTest, DrawDealsTracksInOrderWithinTheGate) {
         {"all tracks open", {}, 3, 3, {"color", "form", "move"}, 3},
         {"a pass over every track", {}, 5, 3, {"color", "form", "move", "react", "color"}, 3},
         {"tier 2, one card per track", {}, 4, 2, {"color", "form", "move", "react"}, 2},
-        {"one tier-1 kind left widens the gate", {"drip", "funnel", "recoil"}, 3, 1, {"color", "form", "move"}, 2},
+        {"one tier-1 kind left widens the gate",
+         {"drip", "funnel", "recoil"},
+         3,
+         1,
+         {"color", "form", "move"},
+         2},
         {"n = 1 keeps the gate while one remains", {"drip", "funnel", "recoil"}, 1, 1, {"move"}, 1},
-        {"empty move and color tracks offer react", {"recoil", "trail", "dilute", "cancel"}, 3, 3,
-         {"form", "react", "form"}, 3},
+        {"empty move and color tracks offer react",
+         {"recoil", "trail", "dilute", "cancel"},
+         3,
+         3,
+         {"form", "react", "form"},
+         3},
         {"tier cap above 3", {}, 2, 7, {"color", "form"}, 3},
         {"tier cap below 1", {}, 2, -2, {"form", "move"}, 1},
     };
