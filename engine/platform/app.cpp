@@ -1,5 +1,6 @@
 #include "engine/platform/app.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
@@ -7,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/sdl_frame_source.h"
+#include "engine/resource/resources.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -132,14 +134,16 @@ struct App::Impl {
     bool sdl_video = false;
     int frame = 0;
     int fail_code = 0;
+    bool mixer_open = false;
 
     int64_t frame_begin_us = 0, step_begin_us = 0, physics_us = 0;
     int64_t fps_window_us = -1;
     int fps_frames = 0;
 
     ~Impl() {
-        // Nodes may hold textures and sounds: they go before the context and the window.
+        // Nodes may hold textures and sounds: they go before the device, the context and the window.
         tree.reset();
+        if (mixer_open) Mixer::shutdown();
         sdl_input.reset();
         if (gl) SDL_GL_DeleteContext(gl);
         if (window) SDL_DestroyWindow(window);
@@ -228,7 +232,12 @@ int App::run() {
     }
     Impl& m = *_impl;
     if (!_options.headless && !open_window()) return 1;
-    SceneTree::set_data_root(_options.data_dir.empty() ? default_data_root() : _options.data_dir);
+    std::string root = _options.data_dir.empty() ? default_data_root() : _options.data_dir;
+    SceneTree::set_data_root(root);
+    Resources::global().set_data_root(root);
+    Resources::global().set_headless(m.window == nullptr);
+    Mixer::init(/*no_device=*/_options.headless);
+    m.mixer_open = true;
     if (!m.source) {
         if (m.window) {
             SdlInput::init_gamepads();
@@ -298,6 +307,8 @@ bool App::run_frame() {
     Input& in = input();
     for (InputEvent& e : f.events) in.feed_event(std::move(e));
     t.advance(f.delta);
+    // Sound runs on whether the tree is paused or not.
+    Mixer::update(f.delta);
     ++m.frame;
     bool last = _options.frames >= 0 && m.frame >= _options.frames;
     if (m.window) draw_frame(last);
