@@ -8,6 +8,8 @@ AudioPlayer::AudioPlayer(std::string name) : Node(std::move(name)) {
     };
 }
 
-void AudioPlayer::on_exit() { _voice.stop(); }
+void AudioPlayer::on_exit() {
+    _voice.stop();
+}
 
 } // namespace engine

@@ -16,7 +16,9 @@ public:
     /// Length in frames.
     virtual int64_t frames() const = 0;
     /// Length in seconds at pitch 1.
-    double length_sec() const { return sample_rate() > 0 ? static_cast<double>(frames()) / sample_rate() : 0.0; }
+    double length_sec() const {
+        return sample_rate() > 0 ? static_cast<double>(frames()) / sample_rate() : 0.0;
+    }
     /// The file it came from; empty for a sound made in memory.
     const std::string& path() const { return _path; }
 

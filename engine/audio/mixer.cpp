@@ -48,7 +48,8 @@ float db_to_gain(float db) {
 }
 
 void apply_all_gains() {
-    for (auto& [id, v] : state().voices) v->apply_gain();
+    for (auto& [id, v] : state().voices)
+        v->apply_gain();
 }
 
 bool make_context(ALCdevice* device, const ALCint* attrs) {
@@ -72,13 +73,27 @@ bool make_context(ALCdevice* device, const ALCint* attrs) {
 } // namespace
 
 namespace mixer_internal {
-bool has_context() { return state().context != nullptr; }
-uint64_t generation() { return state().generation; }
-void add_voice(Voice* v) { state().voices[v->id()] = v; }
-void remove_voice(Voice* v) { state().voices.erase(v->id()); }
-void add_sample(AudioSample* s) { state().samples.insert(s); }
-void remove_sample(AudioSample* s) { state().samples.erase(s); }
-uint64_t next_voice_id() { return state().next_id++; }
+bool has_context() {
+    return state().context != nullptr;
+}
+uint64_t generation() {
+    return state().generation;
+}
+void add_voice(Voice* v) {
+    state().voices[v->id()] = v;
+}
+void remove_voice(Voice* v) {
+    state().voices.erase(v->id());
+}
+void add_sample(AudioSample* s) {
+    state().samples.insert(s);
+}
+void remove_sample(AudioSample* s) {
+    state().samples.erase(s);
+}
+uint64_t next_voice_id() {
+    return state().next_id++;
+}
 } // namespace mixer_internal
 
 bool Mixer::init(bool no_device) {
@@ -105,10 +120,12 @@ bool Mixer::init_loopback(int rate) {
         log_error("audio: OpenAL has no loopback device");
         return false;
     }
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    auto supported =
-        reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+        alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+    auto render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!open || !supported || !render) return false;
     ALCdevice* device = open(nullptr);
     if (!device) return false;
@@ -117,8 +134,13 @@ bool Mixer::init_loopback(int rate) {
         log_error("audio: the loopback device cannot mix stereo float at " + std::to_string(rate) + " Hz");
         return false;
     }
-    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                            ALC_FREQUENCY, rate, 0};
+    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT,
+                            ALC_FLOAT_SOFT,
+                            ALC_FREQUENCY,
+                            rate,
+                            0};
     if (!make_context(device, attrs)) {
         alcCloseDevice(device);
         return false;
@@ -133,8 +155,10 @@ void Mixer::shutdown() {
     State& s = state();
     if (s.context) {
         // Sources hold buffers, so they go first; then every buffer still alive.
-        for (auto& [id, v] : s.voices) v->release_device();
-        for (AudioSample* sample : s.samples) sample->release_buffer();
+        for (auto& [id, v] : s.voices)
+            v->release_device();
+        for (AudioSample* sample : s.samples)
+            sample->release_buffer();
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(s.context);
     }
@@ -149,9 +173,13 @@ void Mixer::shutdown() {
     apply_all_gains();
 }
 
-bool Mixer::has_device() { return state().context != nullptr; }
+bool Mixer::has_device() {
+    return state().context != nullptr;
+}
 
-int Mixer::output_rate() { return state().rate; }
+int Mixer::output_rate() {
+    return state().rate;
+}
 
 void Mixer::render(float* out, int frames) {
     State& s = state();
@@ -169,7 +197,8 @@ void Mixer::update(double dt) {
     // Ids, not pointers: a finished handler may free players, its own or others.
     std::vector<uint64_t> ids;
     ids.reserve(s.voices.size());
-    for (auto& [id, v] : s.voices) ids.push_back(id);
+    for (auto& [id, v] : s.voices)
+        ids.push_back(id);
     for (uint64_t id : ids) {
         auto it = s.voices.find(id);
         if (it != s.voices.end() && it->second->service(dt)) ended.push_back(id);
@@ -183,7 +212,9 @@ void Mixer::update(double dt) {
     }
 }
 
-int Mixer::bus_count() { return static_cast<int>(BUS_NAMES.size()); }
+int Mixer::bus_count() {
+    return static_cast<int>(BUS_NAMES.size());
+}
 
 int Mixer::bus_index(std::string_view name) {
     for (size_t i = 0; i < BUS_NAMES.size(); ++i)
@@ -214,7 +245,9 @@ void Mixer::set_bus_volume_db(int index, float db) {
     apply_all_gains();
 }
 
-float Mixer::bus_volume_db(std::string_view bus) { return bus_volume_db(bus_index(bus)); }
+float Mixer::bus_volume_db(std::string_view bus) {
+    return bus_volume_db(bus_index(bus));
+}
 
 float Mixer::bus_volume_db(int index) {
     if (index < 0 || index >= bus_count()) return 0.0f;

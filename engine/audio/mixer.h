@@ -10,7 +10,7 @@ class Mixer {
 public:
     Mixer() = delete;
 
-    static constexpr int MASTER = 0; ///< index of the bus every other bus feeds
+    static constexpr int MASTER = 0;           ///< index of the bus every other bus feeds
     static constexpr float SILENT_DB = -80.0f; ///< at or below this a bus or player is muted
 
     /// Opens the default output device; with `no_device` (headless runs), or when no device opens

@@ -18,6 +18,8 @@ std::shared_ptr<MusicStream> MusicStream::open(const std::string& path, std::str
     return s;
 }
 
-std::unique_ptr<SoundDecoder> MusicStream::open_decoder() const { return SoundDecoder::open(_path, nullptr); }
+std::unique_ptr<SoundDecoder> MusicStream::open_decoder() const {
+    return SoundDecoder::open(_path, nullptr);
+}
 
 } // namespace engine

@@ -13,8 +13,8 @@ std::unique_ptr<SoundDecoder> SoundDecoder::open(const std::string& path, std::s
     }
     if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
         if (error)
-            *error = "has " + std::to_string(info.channels) + " channels at " + std::to_string(info.samplerate) +
-                     " Hz; only mono and stereo sound plays";
+            *error = "has " + std::to_string(info.channels) + " channels at " +
+                     std::to_string(info.samplerate) + " Hz; only mono and stereo sound plays";
         sf_close(f);
         return nullptr;
     }
@@ -38,6 +38,8 @@ int64_t SoundDecoder::read(int16_t* out, int64_t max_frames) {
     return n > 0 ? n : 0;
 }
 
-bool SoundDecoder::rewind() { return sf_seek(static_cast<SNDFILE*>(_file), 0, SEEK_SET) == 0; }
+bool SoundDecoder::rewind() {
+    return sf_seek(static_cast<SNDFILE*>(_file), 0, SEEK_SET) == 0;
+}
 
 } // namespace engine

@@ -20,7 +20,9 @@ constexpr float MIN_PITCH = 0.01f;
 constexpr float MAX_GAIN = 16.0f;
 } // namespace
 
-Voice::Voice() : _id(mixer_internal::next_voice_id()) { mixer_internal::add_voice(this); }
+Voice::Voice() : _id(mixer_internal::next_voice_id()) {
+    mixer_internal::add_voice(this);
+}
 
 Voice::~Voice() {
     stop();
@@ -150,7 +152,8 @@ bool Voice::fill(unsigned buffer) {
     }
     if (got == 0) return false;
     alBufferData(buffer, ch == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, _chunk.data(),
-                 static_cast<ALsizei>(got * ch * static_cast<int64_t>(sizeof(int16_t))), _decoder->sample_rate());
+                 static_cast<ALsizei>(got * ch * static_cast<int64_t>(sizeof(int16_t))),
+                 _decoder->sample_rate());
     return true;
 }
 

@@ -34,7 +34,9 @@ std::string home_dir() {
     return {};
 }
 
-std::string reason(int err) { return std::strerror(err); }
+std::string reason(int err) {
+    return std::strerror(err);
+}
 
 void log_write_failure(const std::string& path, const char* what, int err) {
     log_error("user files: cannot write " + path + ": " + what + ": " + reason(err));
@@ -142,7 +144,8 @@ bool write_file_atomic(std::string_view name, std::string_view data) {
     // The temporary file sits beside the target so the rename never crosses file systems.
     std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 
-    int fd = injected(FileStep::OPEN) ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd =
+        injected(FileStep::OPEN) ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         log_write_failure(path, "open", errno);
         return false;
@@ -162,7 +165,8 @@ bool write_file_atomic(std::string_view name, std::string_view data) {
         return fail("close", err, false);
     }
     if (::close(fd) != 0) return fail("close", errno, false);
-    if (injected(FileStep::RENAME) || ::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename", errno, false);
+    if (injected(FileStep::RENAME) || ::rename(tmp.c_str(), path.c_str()) != 0)
+        return fail("rename", errno, false);
 
     // Make the rename itself durable; the new content is already in place, so a failure here
     // is not a failed write.
@@ -175,6 +179,8 @@ bool write_file_atomic(std::string_view name, std::string_view data) {
     return true;
 }
 
-void set_file_fault_for_test(FileStep step) { g_fault.store(step); }
+void set_file_fault_for_test(FileStep step) {
+    g_fault.store(step);
+}
 
 } // namespace engine

@@ -30,7 +30,8 @@ std::string executable_dir() {
 }
 
 std::string without_trailing_slash(std::string dir) {
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
     return dir;
 }
 
@@ -70,7 +71,9 @@ void fitted_size(int w, int h, int max_size, int& out_w, int& out_h) {
 
 } // namespace
 
-Resources::Resources(std::string data_root) { set_data_root(std::move(data_root)); }
+Resources::Resources(std::string data_root) {
+    set_data_root(std::move(data_root));
+}
 
 Resources::~Resources() = default;
 

@@ -27,19 +27,22 @@ float Mix::rms(double from_sec, double to_sec) const {
     size_t b = index_at(*this, from_sec), e = index_at(*this, to_sec);
     if (e <= b) return 0.0f;
     double sum = 0.0;
-    for (size_t i = b; i < e; ++i) sum += static_cast<double>(left[i]) * left[i];
+    for (size_t i = b; i < e; ++i)
+        sum += static_cast<double>(left[i]) * left[i];
     return static_cast<float>(std::sqrt(sum / static_cast<double>(e - b)));
 }
 
 double Mix::first_audible_sec(float threshold) const {
     for (size_t i = 0; i < left.size(); ++i)
-        if (std::fabs(left[i]) > threshold || std::fabs(right[i]) > threshold) return static_cast<double>(i) / rate;
+        if (std::fabs(left[i]) > threshold || std::fabs(right[i]) > threshold)
+            return static_cast<double>(i) / rate;
     return -1.0;
 }
 
 double Mix::last_audible_sec(float threshold) const {
     for (size_t i = left.size(); i-- > 0;)
-        if (std::fabs(left[i]) > threshold || std::fabs(right[i]) > threshold) return static_cast<double>(i) / rate;
+        if (std::fabs(left[i]) > threshold || std::fabs(right[i]) > threshold)
+            return static_cast<double>(i) / rate;
     return -1.0;
 }
 
@@ -60,9 +63,13 @@ bool Mix::save_wav(const std::string& path) const {
     return sf_close(f) == 0 && ok;
 }
 
-LoopbackMixer::LoopbackMixer(int rate) : _rate(rate) { _ok = engine::Mixer::init_loopback(rate); }
+LoopbackMixer::LoopbackMixer(int rate) : _rate(rate) {
+    _ok = engine::Mixer::init_loopback(rate);
+}
 
-LoopbackMixer::~LoopbackMixer() { engine::Mixer::shutdown(); }
+LoopbackMixer::~LoopbackMixer() {
+    engine::Mixer::shutdown();
+}
 
 Mix LoopbackMixer::render(double seconds) {
     Mix m;

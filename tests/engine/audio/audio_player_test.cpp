@@ -92,14 +92,14 @@ TEST_P(BusTest, BusVolumeScalesWhatIsHeard) {
 }
 
 constexpr float NEG_INF = -std::numeric_limits<float>::infinity();
-INSTANTIATE_TEST_SUITE_P(
-    Buses, BusTest,
-    testing::Values(BusCase{"SfxMuted", "SFX", "SFX", NEG_INF, 0.0f},
-                    BusCase{"MasterMutesAll", "Music", "Master", NEG_INF, 0.0f},
-                    BusCase{"SfxHalved", "SFX", "SFX", -6.0206f, 0.5f},
-                    BusCase{"OtherBusUntouched", "Music", "SFX", NEG_INF, 1.0f},
-                    BusCase{"UnknownBusPlaysOnMaster", "Nowhere", "Master", -6.0206f, 0.5f}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buses, BusTest,
+                         testing::Values(BusCase{"SfxMuted", "SFX", "SFX", NEG_INF, 0.0f},
+                                         BusCase{"MasterMutesAll", "Music", "Master", NEG_INF, 0.0f},
+                                         BusCase{"SfxHalved", "SFX", "SFX", -6.0206f, 0.5f},
+                                         BusCase{"OtherBusUntouched", "Music", "SFX", NEG_INF, 1.0f},
+                                         BusCase{"UnknownBusPlaysOnMaster", "Nowhere", "Master", -6.0206f,
+                                                 0.5f}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LoopbackTest, VolumeAndStopActMidSound) {
     engine::AudioPlayer player;
@@ -127,7 +127,8 @@ class LoopTest : public LoopbackTest, public testing::WithParamInterface<LoopCas
 TEST_P(LoopTest, LoopRepeatsSampleExactWithNoGap) {
     const LoopCase c = GetParam();
     std::vector<float> saw(static_cast<size_t>(c.frames));
-    for (int i = 0; i < c.frames; ++i) saw[static_cast<size_t>(i)] = -0.5f + static_cast<float>(i) / c.frames;
+    for (int i = 0; i < c.frames; ++i)
+        saw[static_cast<size_t>(i)] = -0.5f + static_cast<float>(i) / c.frames;
     std::string path = sound_files::write(std::string("loop_") + c.name, Format::WAV, saw);
     ASSERT_FALSE(path.empty());
     auto decoded = engine::AudioSample::load_file(path);
@@ -160,7 +161,8 @@ TEST_P(LoopTest, LoopRepeatsSampleExactWithNoGap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, LoopTest,
-                         testing::Values(LoopCase{"sample", false, 3001}, LoopCase{"short_stream", true, 3001},
+                         testing::Values(LoopCase{"sample", false, 3001},
+                                         LoopCase{"short_stream", true, 3001},
                                          LoopCase{"long_stream", true, 20011}),
                          [](const auto& p) { return std::string(p.param.name); });
 
@@ -168,8 +170,8 @@ class CompressedLoopTest : public LoopbackTest, public testing::WithParamInterfa
 
 TEST_P(CompressedLoopTest, MusicLoopsWithNoGap) {
     // 441 Hz at 44.1 kHz is 100 frames a period; 220 periods make a seamless loop.
-    std::string path = sound_files::write(std::string("loop_music_") + sound_files::extension(GetParam()), GetParam(),
-                                          sound_files::sine(22000, 441.0, 0.5f));
+    std::string path = sound_files::write(std::string("loop_music_") + sound_files::extension(GetParam()),
+                                          GetParam(), sound_files::sine(22000, 441.0, 0.5f));
     auto music = engine::MusicStream::open(path);
     ASSERT_TRUE(music);
     music->loop = true;

@@ -35,7 +35,8 @@ TEST_P(DecodeTest, FileDecodesWholeAndStreamsWithItsLength) {
     EXPECT_EQ(sample->channels(), 1);
     EXPECT_NEAR(sample->frames(), frames, c.frame_slack);
     int peak = 0;
-    for (int16_t v : sample->pcm()) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    for (int16_t v : sample->pcm())
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
     EXPECT_NEAR(peak, 0.5 * 32767, 0.06 * 32767);
 
     auto music = engine::MusicStream::open(path, &error);

@@ -46,9 +46,11 @@ TEST_F(SilentMixerTest, PlayersKeepTimeWithoutADevice) {
     one_shot.play();
     looped.play();
 
-    for (int frame = 0; frame < 14; ++frame) engine::Mixer::update(1.0 / 60.0); // 0.233 s
+    for (int frame = 0; frame < 14; ++frame)
+        engine::Mixer::update(1.0 / 60.0); // 0.233 s
     EXPECT_TRUE(one_shot.is_playing());
-    for (int frame = 0; frame < 2; ++frame) engine::Mixer::update(1.0 / 60.0); // 0.267 s
+    for (int frame = 0; frame < 2; ++frame)
+        engine::Mixer::update(1.0 / 60.0); // 0.267 s
     EXPECT_FALSE(one_shot.is_playing());
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(looped.is_playing());

@@ -10,9 +10,12 @@ namespace sound_files {
 
 const char* extension(Format f) {
     switch (f) {
-    case Format::WAV: return "wav";
-    case Format::OGG: return "ogg";
-    case Format::MP3: return "mp3";
+    case Format::WAV:
+        return "wav";
+    case Format::OGG:
+        return "ogg";
+    case Format::MP3:
+        return "mp3";
     }
     return "";
 }
@@ -23,9 +26,15 @@ std::string write(const std::string& name, Format format, const std::vector<floa
     info.samplerate = rate;
     info.channels = 1;
     switch (format) {
-    case Format::WAV: info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16; break;
-    case Format::OGG: info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS; break;
-    case Format::MP3: info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III; break;
+    case Format::WAV:
+        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        break;
+    case Format::OGG:
+        info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+        break;
+    case Format::MP3:
+        info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+        break;
     }
     SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
     if (!f) return {};

@@ -12,7 +12,8 @@ enum class Format { WAV, OGG, MP3 };
 const char* extension(Format f);
 /// Writes mono `samples` (-1..1) at `rate` Hz as `format` into the test output folder under `name`;
 /// returns the path, empty on failure.
-std::string write(const std::string& name, Format format, const std::vector<float>& samples, int rate = 44100);
+std::string write(const std::string& name, Format format, const std::vector<float>& samples,
+                  int rate = 44100);
 /// `frames` of a sine of `hz` at `amplitude`.
 std::vector<float> sine(int frames, double hz, float amplitude, int rate = 44100);
 

@@ -25,7 +25,8 @@ protected:
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        _root = fs::temp_directory_path() / ("paintbook-user-files-" + std::to_string(::getpid()) + "-" + name);
+        _root =
+            fs::temp_directory_path() / ("paintbook-user-files-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(_root);
         setenv("XDG_DATA_HOME", _root.c_str(), 1);
         _old_sink = engine::set_log_sink([this](std::string_view text, bool is_error) {
@@ -35,8 +36,10 @@ protected:
     void TearDown() override {
         engine::set_file_fault_for_test(engine::FileStep::NONE);
         engine::set_log_sink(_old_sink);
-        if (_had_xdg) setenv("XDG_DATA_HOME", _old_xdg.c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        if (_had_xdg)
+            setenv("XDG_DATA_HOME", _old_xdg.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         fs::remove_all(_root);
     }
     fs::path game_dir() const { return _root / "paintbook"; }
@@ -107,8 +110,9 @@ TEST_P(UserFilesFaultTest, FailedWriteKeepsOldFileAndLeavesNoTemporary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, UserFilesFaultTest,
-                         testing::Values(engine::FileStep::OPEN, engine::FileStep::WRITE, engine::FileStep::FSYNC,
-                                         engine::FileStep::CLOSE, engine::FileStep::RENAME),
+                         testing::Values(engine::FileStep::OPEN, engine::FileStep::WRITE,
+                                         engine::FileStep::FSYNC, engine::FileStep::CLOSE,
+                                         engine::FileStep::RENAME),
                          [](const auto& step) { return step_name(step.param); });
 
 TEST_F(UserFilesTest, WriteIntoMissingFolderFailsCleanly) {

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,7 +62,8 @@ protected:
     }
     size_t log_lines_naming(const std::string& path) const {
         size_t n = 0;
-        for (const auto& line : log) n += names(line, path);
+        for (const auto& line : log)
+            n += names(line, path);
         return n;
     }
 
@@ -105,16 +106,20 @@ TEST_F(ResourcesTest, MissingOrBrokenFilesGiveNullAndOneLineEach) {
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"assets/ui/missing.png", [&] { return bool(res->load_texture("assets/ui/missing.png")); }, "no such file"},
-        {"assets/ui/broken.png", [&] { return bool(res->load_texture("assets/ui/broken.png")); }, "not a picture"},
+        {"assets/ui/missing.png", [&] { return bool(res->load_texture("assets/ui/missing.png")); },
+         "no such file"},
+        {"assets/ui/broken.png", [&] { return bool(res->load_texture("assets/ui/broken.png")); },
+         "not a picture"},
         {"assets/ui", [&] { return bool(res->load_texture("assets/ui")); }, "folder"},
         {"assets/audio/sfx/not_a_sound.ogg",
          [&] { return bool(res->load_audio("assets/audio/sfx/not_a_sound.ogg")); }, ""},
         {"assets/audio/bgm/ch1.ogg", [&] { return bool(res->load_music("assets/audio/bgm/ch1.ogg")); }, ""},
         {"shaders/nothing.glsl", [&] { return bool(res->load_shader("nothing")); }, "no such file"},
-        {"assets/fonts/missing.ttf", [&] { return bool(res->load_font("assets/fonts/missing.ttf")); }, "no such file"},
+        {"assets/fonts/missing.ttf", [&] { return bool(res->load_font("assets/fonts/missing.ttf")); },
+         "no such file"},
         {"assets/fonts/broken.ttf", [&] { return bool(res->load_font("assets/fonts/broken.ttf")); }, ""},
-        {"scenes/nothing.json", [&] { return res->read_text("scenes/nothing.json").has_value(); }, "no such file"},
+        {"scenes/nothing.json", [&] { return res->read_text("scenes/nothing.json").has_value(); },
+         "no such file"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.load()) << c.path;
@@ -133,14 +138,15 @@ TEST_F(ResourcesTest, SoundsShadersAndTextLoadAndAreCached) {
     // A WAV written by hand is the simplest sound file there is.
     auto le = [](uint32_t v, int n) {
         std::string s;
-        for (int i = 0; i < n; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
+        for (int i = 0; i < n; ++i)
+            s += static_cast<char>((v >> (8 * i)) & 0xff);
         return s;
     };
     std::string data(reinterpret_cast<const char*>(pcm.data()), pcm.size() * 2);
-    write_bytes(root / "assets/audio/sfx/tick.wav", "RIFF" + le(36 + static_cast<uint32_t>(data.size()), 4) +
-                                                        "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(22050, 4) +
-                                                        le(44100, 4) + le(2, 2) + le(16, 2) + "data" +
-                                                        le(static_cast<uint32_t>(data.size()), 4) + data);
+    write_bytes(root / "assets/audio/sfx/tick.wav",
+                "RIFF" + le(36 + static_cast<uint32_t>(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
+                    le(1, 2) + le(22050, 4) + le(44100, 4) + le(2, 2) + le(16, 2) + "data" +
+                    le(static_cast<uint32_t>(data.size()), 4) + data);
     auto sample = res->load_audio("assets/audio/sfx/tick.wav");
     ASSERT_TRUE(sample);
     EXPECT_EQ(sample->frames(), 100);
