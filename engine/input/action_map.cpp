@@ -33,26 +33,37 @@ bool ActionMap::erase_action(std::string_view name) {
     return true;
 }
 
-bool ActionMap::has_action(std::string_view name) const { return find(name) != nullptr; }
+bool ActionMap::has_action(std::string_view name) const {
+    return find(name) != nullptr;
+}
 
 std::vector<std::string> ActionMap::actions() const {
     std::vector<std::string> out;
     out.reserve(_actions.size());
-    for (const Action& a : _actions) out.push_back(a.name);
+    for (const Action& a : _actions)
+        out.push_back(a.name);
     return out;
 }
 
-void ActionMap::clear() { _actions.clear(); }
+void ActionMap::clear() {
+    _actions.clear();
+}
 
 bool ActionMap::same_binding(const InputEvent& a, const InputEvent& b) {
     if (a.kind != b.kind) return false;
     switch (a.kind) {
-    case InputEventKind::KEY: return a.key == b.key && (a.key != Key::NONE || a.physical_key == b.physical_key);
-    case InputEventKind::MOUSE_BUTTON: return a.button == b.button;
-    case InputEventKind::MOUSE_MOTION: return true;
-    case InputEventKind::GAMEPAD_BUTTON: return a.gamepad_button == b.gamepad_button;
-    case InputEventKind::GAMEPAD_AXIS: return a.axis == b.axis && (a.axis_value < 0.0f) == (b.axis_value < 0.0f);
-    default: return false;
+    case InputEventKind::KEY:
+        return a.key == b.key && (a.key != Key::NONE || a.physical_key == b.physical_key);
+    case InputEventKind::MOUSE_BUTTON:
+        return a.button == b.button;
+    case InputEventKind::MOUSE_MOTION:
+        return true;
+    case InputEventKind::GAMEPAD_BUTTON:
+        return a.gamepad_button == b.gamepad_button;
+    case InputEventKind::GAMEPAD_AXIS:
+        return a.axis == b.axis && (a.axis_value < 0.0f) == (b.axis_value < 0.0f);
+    default:
+        return false;
     }
 }
 
@@ -118,7 +129,8 @@ std::optional<ActionHit> ActionMap::match_binding(const InputEvent& b, const Inp
         hit.strength = hit.pressed ? std::clamp((along - dz) / std::max(1.0f - dz, 1e-6f), 0.0f, 1.0f) : 0.0f;
         return hit;
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
     hit.pressed = e.pressed;
     hit.strength = e.pressed ? 1.0f : 0.0f;

@@ -39,7 +39,8 @@ public:
     /// Sets the axis deadzone of an existing action (0..1).
     void set_deadzone(std::string_view name, float deadzone);
 
-    /// How `event` stands to one action: pressed or released and its strength; empty when it is none of its events.
+    /// How `event` stands to one action: pressed or released and its strength; empty when it is none of its
+    /// events.
     std::optional<ActionHit> match(std::string_view name, const InputEvent& event) const;
     /// Every action `event` presses or releases, in action order.
     std::vector<ActionHit> matches(const InputEvent& event) const;
@@ -63,7 +64,8 @@ private:
     };
     Action* find(std::string_view name);
     const Action* find(std::string_view name) const;
-    static std::optional<ActionHit> match_binding(const InputEvent& binding, const InputEvent& event, float deadzone);
+    static std::optional<ActionHit> match_binding(const InputEvent& binding, const InputEvent& event,
+                                                  float deadzone);
 
     std::vector<Action> _actions;
 };

@@ -18,10 +18,14 @@ uint64_t source_of(const InputEvent& e) {
     switch (e.kind) {
     case InputEventKind::KEY:
         return (uint64_t{1} << 56) | static_cast<uint32_t>(e.key != Key::NONE ? e.key : e.physical_key);
-    case InputEventKind::MOUSE_BUTTON: return (uint64_t{2} << 56) | static_cast<uint32_t>(e.button);
-    case InputEventKind::GAMEPAD_BUTTON: return (uint64_t{3} << 56) | dev | static_cast<uint32_t>(e.gamepad_button);
-    case InputEventKind::GAMEPAD_AXIS: return (uint64_t{4} << 56) | dev | static_cast<uint32_t>(e.axis);
-    default: return INJECTED;
+    case InputEventKind::MOUSE_BUTTON:
+        return (uint64_t{2} << 56) | static_cast<uint32_t>(e.button);
+    case InputEventKind::GAMEPAD_BUTTON:
+        return (uint64_t{3} << 56) | dev | static_cast<uint32_t>(e.gamepad_button);
+    case InputEventKind::GAMEPAD_AXIS:
+        return (uint64_t{4} << 56) | dev | static_cast<uint32_t>(e.axis);
+    default:
+        return INJECTED;
     }
 }
 
@@ -66,7 +70,8 @@ void Input::refresh(ActionState& s) {
     bool was_held = s.held;
     s.held = !s.sources.empty();
     s.strength = 0.0f;
-    for (const auto& [src, v] : s.sources) s.strength = std::max(s.strength, v);
+    for (const auto& [src, v] : s.sources)
+        s.strength = std::max(s.strength, v);
     if (!was_held && s.held) s.step_press_pending = s.frame_press_pending = true;
     if (was_held && !s.held) s.step_release_pending = s.frame_release_pending = true;
 }
@@ -89,9 +94,12 @@ bool Input::was_pressed(std::string_view action) const {
     const ActionState* s = state(action);
     if (!s) return false;
     switch (_phase) {
-    case Phase::STEP: return s->step_pressed;
-    case Phase::FRAME: return s->frame_pressed;
-    default: return s->frame_press_pending;
+    case Phase::STEP:
+        return s->step_pressed;
+    case Phase::FRAME:
+        return s->frame_pressed;
+    default:
+        return s->frame_press_pending;
     }
 }
 
@@ -99,9 +107,12 @@ bool Input::was_released(std::string_view action) const {
     const ActionState* s = state(action);
     if (!s) return false;
     switch (_phase) {
-    case Phase::STEP: return s->step_released;
-    case Phase::FRAME: return s->frame_released;
-    default: return s->frame_release_pending;
+    case Phase::STEP:
+        return s->step_released;
+    case Phase::FRAME:
+        return s->frame_released;
+    default:
+        return s->frame_release_pending;
     }
 }
 
@@ -110,7 +121,9 @@ float Input::strength(std::string_view action) const {
     return s && s->held ? s->strength : 0.0f;
 }
 
-float Input::axis(std::string_view neg, std::string_view pos) const { return strength(pos) - strength(neg); }
+float Input::axis(std::string_view neg, std::string_view pos) const {
+    return strength(pos) - strength(neg);
+}
 
 Vec2 Input::stick_vector(std::string_view neg_x, std::string_view pos_x, std::string_view neg_y,
                          std::string_view pos_y) const {
@@ -132,7 +145,9 @@ void Input::consume(std::string_view action) {
     s.step_pressed = s.frame_pressed = false;
 }
 
-void Input::press(std::string_view action, float strength) { set_source(action, INJECTED, true, strength); }
+void Input::press(std::string_view action, float strength) {
+    set_source(action, INJECTED, true, strength);
+}
 
 void Input::release(std::string_view action) {
     auto it = _actions.find(action);
@@ -150,7 +165,8 @@ void Input::release_all() {
     _physical_held.clear();
     _mouse_held.clear();
     _mouse_finger_down = false;
-    for (Pad& p : _pads) p = Pad{p.device, {}, {}};
+    for (Pad& p : _pads)
+        p = Pad{p.device, {}, {}};
 }
 
 Input::Pad* Input::pad(int device, bool add) {
@@ -161,7 +177,9 @@ Input::Pad* Input::pad(int device, bool add) {
     return &_pads.back();
 }
 
-void Input::gamepad_connected(int device) { pad(device, true); }
+void Input::gamepad_connected(int device) {
+    pad(device, true);
+}
 
 void Input::gamepad_disconnected(int device) {
     for (auto& [name, s] : _actions) {
@@ -173,7 +191,8 @@ void Input::gamepad_disconnected(int device) {
 
 std::vector<int> Input::gamepads() const {
     std::vector<int> out;
-    for (const Pad& p : _pads) out.push_back(p.device);
+    for (const Pad& p : _pads)
+        out.push_back(p.device);
     return out;
 }
 
@@ -194,7 +213,8 @@ bool Input::is_key_held(Key k) const {
 }
 
 bool Input::is_physical_key_held(Key k) const {
-    return std::find(_physical_held.begin(), _physical_held.end(), static_cast<int32_t>(k)) != _physical_held.end();
+    return std::find(_physical_held.begin(), _physical_held.end(), static_cast<int32_t>(k)) !=
+           _physical_held.end();
 }
 
 bool Input::is_mouse_button_held(MouseButton b) const {
@@ -211,13 +231,16 @@ InputEvent Input::apply(InputEvent e) {
     switch (e.kind) {
     case InputEventKind::KEY:
         if (e.key != Key::NONE) set_held(_keys_held, static_cast<int32_t>(e.key), e.pressed);
-        if (e.physical_key != Key::NONE) set_held(_physical_held, static_cast<int32_t>(e.physical_key), e.pressed);
+        if (e.physical_key != Key::NONE)
+            set_held(_physical_held, static_cast<int32_t>(e.physical_key), e.pressed);
         break;
     case InputEventKind::MOUSE_BUTTON:
         _mouse_position = e.position;
         set_held(_mouse_held, e.button, e.pressed);
         break;
-    case InputEventKind::MOUSE_MOTION: _mouse_position = e.position; break;
+    case InputEventKind::MOUSE_MOTION:
+        _mouse_position = e.position;
+        break;
     case InputEventKind::GAMEPAD_BUTTON: {
         int i = static_cast<int>(e.gamepad_button);
         Pad* p = pad(e.device, false);
@@ -230,7 +253,8 @@ InputEvent Input::apply(InputEvent e) {
         if (p && i >= 0 && i < static_cast<int>(GamepadAxis::COUNT)) p->axes[i] = e.axis_value;
         break;
     }
-    default: break;
+    default:
+        break;
     }
 
     if (e.kind == InputEventKind::ACTION) {
@@ -241,12 +265,15 @@ InputEvent Input::apply(InputEvent e) {
     e.actions = _map.matches(e);
     if (!e.echo) {
         uint64_t src = source_of(e);
-        for (const ActionHit& h : e.actions) set_source(h.action, src, h.pressed, h.strength);
+        for (const ActionHit& h : e.actions)
+            set_source(h.action, src, h.pressed, h.strength);
     }
     return e;
 }
 
-void Input::feed_event(InputEvent event) { _queue.push_back(std::move(event)); }
+void Input::feed_event(InputEvent event) {
+    _queue.push_back(std::move(event));
+}
 
 void Input::dispatch(const InputEvent& e) {
     if (_dispatcher) _dispatcher(e);
@@ -288,7 +315,8 @@ void Input::begin_physics_step() {
 
 void Input::end_physics_step() {
     _phase = _in_frame ? Phase::FRAME : Phase::OUTSIDE;
-    for (auto& [name, s] : _actions) s.step_pressed = s.step_released = false;
+    for (auto& [name, s] : _actions)
+        s.step_pressed = s.step_released = false;
 }
 
 void Input::begin_frame() {
@@ -304,7 +332,8 @@ void Input::begin_frame() {
 void Input::end_frame() {
     _phase = Phase::OUTSIDE;
     _in_frame = false;
-    for (auto& [name, s] : _actions) s.frame_pressed = s.frame_released = false;
+    for (auto& [name, s] : _actions)
+        s.frame_pressed = s.frame_released = false;
 }
 
 } // namespace engine

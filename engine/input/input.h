@@ -79,7 +79,9 @@ public:
     void set_mouse_visible(bool visible);
     bool is_mouse_visible() const { return _mouse_visible; }
     /// Called when the pointer's visibility changes (the platform layer shows or hides the cursor).
-    void set_mouse_visibility_hook(std::function<void(bool)> hook) { _mouse_visibility_hook = std::move(hook); }
+    void set_mouse_visibility_hook(std::function<void(bool)> hook) {
+        _mouse_visibility_hook = std::move(hook);
+    }
     /// With it on, the left mouse button also acts as finger 0 (touch and drag events follow the mouse ones).
     void set_mouse_as_touch(bool on) { _mouse_as_touch = on; }
     bool is_mouse_as_touch() const { return _mouse_as_touch; }

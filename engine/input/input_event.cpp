@@ -112,10 +112,13 @@ float InputEvent::action_strength(std::string_view name) const {
 
 bool InputEvent::is_fresh_press() const {
     switch (kind) {
-    case InputEventKind::KEY: return pressed && !echo;
+    case InputEventKind::KEY:
+        return pressed && !echo;
     case InputEventKind::MOUSE_BUTTON:
-    case InputEventKind::GAMEPAD_BUTTON: return pressed;
-    default: return false;
+    case InputEventKind::GAMEPAD_BUTTON:
+        return pressed;
+    default:
+        return false;
     }
 }
 

@@ -24,17 +24,62 @@ enum class Key : int32_t {
     MINUS = '-',
     PERIOD = '.',
     SLASH = '/',
-    NUM_0 = '0', NUM_1, NUM_2, NUM_3, NUM_4, NUM_5, NUM_6, NUM_7, NUM_8, NUM_9,
+    NUM_0 = '0',
+    NUM_1,
+    NUM_2,
+    NUM_3,
+    NUM_4,
+    NUM_5,
+    NUM_6,
+    NUM_7,
+    NUM_8,
+    NUM_9,
     SEMICOLON = ';',
     EQUALS = '=',
     LEFT_BRACKET = '[',
     BACKSLASH = '\\',
     RIGHT_BRACKET = ']',
     GRAVE = '`',
-    A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    A = 'a',
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
     DELETE = 127,
     // Keys without a character: the scan code with bit 30 set.
-    F1 = (1 << 30) | 58, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    F1 = (1 << 30) | 58,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     INSERT = (1 << 30) | 73,
     HOME = (1 << 30) | 74,
     PAGE_UP = (1 << 30) | 75,
@@ -129,14 +174,14 @@ struct InputEvent {
     MouseButton button = MouseButton::NONE;
     GamepadButton gamepad_button = GamepadButton::NONE;
     GamepadAxis axis = GamepadAxis::NONE;
-    float axis_value = 0.0f;      ///< gamepad axis
-    int device = 0;               ///< gamepad: the controller's id
-    int finger = -1;              ///< touch and drag: small index, the lowest free one at touch down
-    Vec2 position;                ///< mouse, touch and drag: viewport coordinates
-    Vec2 relative;                ///< mouse motion and drag: movement since the last event
-    bool emulated = false;        ///< touch and drag made from the mouse (the mouse acting as finger 0)
-    std::string action;           ///< action event: the action's name
-    float strength = 0.0f;        ///< action event: 0..1
+    float axis_value = 0.0f;        ///< gamepad axis
+    int device = 0;                 ///< gamepad: the controller's id
+    int finger = -1;                ///< touch and drag: small index, the lowest free one at touch down
+    Vec2 position;                  ///< mouse, touch and drag: viewport coordinates
+    Vec2 relative;                  ///< mouse motion and drag: movement since the last event
+    bool emulated = false;          ///< touch and drag made from the mouse (the mouse acting as finger 0)
+    std::string action;             ///< action event: the action's name
+    float strength = 0.0f;          ///< action event: 0..1
     std::vector<ActionHit> actions; ///< the actions this event presses or releases
 
     /// A key press or release.

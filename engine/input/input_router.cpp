@@ -35,7 +35,8 @@ void InputRouter::dispatch(const InputEvent& e) {
     // Handlers may free or detach nodes; handles tell which are still there.
     std::vector<Handle<Node>> nodes;
     nodes.reserve(order.size());
-    for (Node* n : order) nodes.push_back(n->handle());
+    for (Node* n : order)
+        nodes.push_back(n->handle());
     auto receives = [this](Node* n) {
         return n && n->tree() == &_tree && !n->is_freeing() && n->is_input_enabled() && n->can_run();
     };

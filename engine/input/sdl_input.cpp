@@ -34,7 +34,8 @@ static_assert(static_cast<int>(MouseButton::X2) == SDL_BUTTON_X2);
 SdlInput::SdlInput(Input& input) : _input(input) {}
 
 SdlInput::~SdlInput() {
-    for (auto& [id, pad] : _pads) SDL_GameControllerClose(pad);
+    for (auto& [id, pad] : _pads)
+        SDL_GameControllerClose(pad);
 }
 
 bool SdlInput::init_gamepads() {
@@ -57,26 +58,46 @@ Key SdlInput::physical_key_of(int sc) {
     if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return static_cast<Key>('a' + (sc - SDL_SCANCODE_A));
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return static_cast<Key>('1' + (sc - SDL_SCANCODE_1));
     switch (sc) {
-    case SDL_SCANCODE_0: return Key::NUM_0;
-    case SDL_SCANCODE_RETURN: return Key::RETURN;
-    case SDL_SCANCODE_ESCAPE: return Key::ESCAPE;
-    case SDL_SCANCODE_BACKSPACE: return Key::BACKSPACE;
-    case SDL_SCANCODE_TAB: return Key::TAB;
-    case SDL_SCANCODE_SPACE: return Key::SPACE;
-    case SDL_SCANCODE_MINUS: return Key::MINUS;
-    case SDL_SCANCODE_EQUALS: return Key::EQUALS;
-    case SDL_SCANCODE_LEFTBRACKET: return Key::LEFT_BRACKET;
-    case SDL_SCANCODE_RIGHTBRACKET: return Key::RIGHT_BRACKET;
-    case SDL_SCANCODE_BACKSLASH: return Key::BACKSLASH;
-    case SDL_SCANCODE_SEMICOLON: return Key::SEMICOLON;
-    case SDL_SCANCODE_APOSTROPHE: return Key::APOSTROPHE;
-    case SDL_SCANCODE_GRAVE: return Key::GRAVE;
-    case SDL_SCANCODE_COMMA: return Key::COMMA;
-    case SDL_SCANCODE_PERIOD: return Key::PERIOD;
-    case SDL_SCANCODE_SLASH: return Key::SLASH;
-    case SDL_SCANCODE_DELETE: return Key::DELETE;
-    case SDL_SCANCODE_UNKNOWN: return Key::NONE;
-    default: return static_cast<Key>(SDL_SCANCODE_TO_KEYCODE(sc));
+    case SDL_SCANCODE_0:
+        return Key::NUM_0;
+    case SDL_SCANCODE_RETURN:
+        return Key::RETURN;
+    case SDL_SCANCODE_ESCAPE:
+        return Key::ESCAPE;
+    case SDL_SCANCODE_BACKSPACE:
+        return Key::BACKSPACE;
+    case SDL_SCANCODE_TAB:
+        return Key::TAB;
+    case SDL_SCANCODE_SPACE:
+        return Key::SPACE;
+    case SDL_SCANCODE_MINUS:
+        return Key::MINUS;
+    case SDL_SCANCODE_EQUALS:
+        return Key::EQUALS;
+    case SDL_SCANCODE_LEFTBRACKET:
+        return Key::LEFT_BRACKET;
+    case SDL_SCANCODE_RIGHTBRACKET:
+        return Key::RIGHT_BRACKET;
+    case SDL_SCANCODE_BACKSLASH:
+        return Key::BACKSLASH;
+    case SDL_SCANCODE_SEMICOLON:
+        return Key::SEMICOLON;
+    case SDL_SCANCODE_APOSTROPHE:
+        return Key::APOSTROPHE;
+    case SDL_SCANCODE_GRAVE:
+        return Key::GRAVE;
+    case SDL_SCANCODE_COMMA:
+        return Key::COMMA;
+    case SDL_SCANCODE_PERIOD:
+        return Key::PERIOD;
+    case SDL_SCANCODE_SLASH:
+        return Key::SLASH;
+    case SDL_SCANCODE_DELETE:
+        return Key::DELETE;
+    case SDL_SCANCODE_UNKNOWN:
+        return Key::NONE;
+    default:
+        return static_cast<Key>(SDL_SCANCODE_TO_KEYCODE(sc));
     }
 }
 
@@ -85,7 +106,7 @@ int SdlInput::finger_index(int64_t finger_id, bool down) {
     if (it != _fingers.end()) return it->second;
     if (!down) return -1;
     int index = 0;
-    for (bool taken = true; taken; ) {
+    for (bool taken = true; taken;) {
         taken = false;
         for (const auto& [id, i] : _fingers)
             if (i == index) {
@@ -154,7 +175,8 @@ bool SdlInput::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         SDL_TouchDeviceType type =
             SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetTouchDeviceType(e.tfinger.touchId) : SDL_TOUCH_DEVICE_DIRECT;
         // A trackpad moves the pointer; its fingers are not touches on the screen.
-        if (type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return true;
+        if (type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+            return true;
         Vec2 window{e.tfinger.x * _window_w, e.tfinger.y * _window_h};
         Vec2 at = map(window);
         if (e.type == SDL_FINGERMOTION) {
@@ -204,10 +226,12 @@ bool SdlInput::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     case SDL_CONTROLLERAXISMOTION: {
         if (e.caxis.axis >= static_cast<int>(GamepadAxis::COUNT)) return true;
         float v = std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f);
-        out.push_back(InputEvent::make_gamepad_axis(static_cast<GamepadAxis>(e.caxis.axis), v, e.caxis.which));
+        out.push_back(
+            InputEvent::make_gamepad_axis(static_cast<GamepadAxis>(e.caxis.axis), v, e.caxis.which));
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

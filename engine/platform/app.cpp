@@ -72,7 +72,8 @@ std::string default_data_root() {
     SDL_free(base);
     auto has_data = [](const std::filesystem::path& d) {
         std::error_code ec;
-        return std::filesystem::is_directory(d / "scenes", ec) || std::filesystem::is_directory(d / "shaders", ec);
+        return std::filesystem::is_directory(d / "scenes", ec) ||
+               std::filesystem::is_directory(d / "shaders", ec);
     };
     dir = dir.lexically_normal();
     if (dir.has_filename() == false) dir = dir.parent_path();
@@ -105,7 +106,8 @@ AppOptions AppOptions::parse(int argc, char** argv) {
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
-            if (value(v) && (!parse_int(v, o.frames) || o.frames < 0)) o.error = "--frames wants a count, got " + v;
+            if (value(v) && (!parse_int(v, o.frames) || o.frames < 0))
+                o.error = "--frames wants a count, got " + v;
         } else if (a == "--screenshot") {
             value(o.screenshot_path);
         } else if (a == "--data") {
@@ -185,8 +187,12 @@ App::~App() {
     if (process().current == this) process().current = nullptr;
 }
 
-SceneTree& App::tree() { return *_impl->tree; }
-Input& App::input() { return _impl->tree->service<Input>(); }
+SceneTree& App::tree() {
+    return *_impl->tree;
+}
+Input& App::input() {
+    return _impl->tree->service<Input>();
+}
 
 void App::set_frame_source(std::unique_ptr<FrameSource> source) {
     _impl->source = std::move(source);
@@ -205,8 +211,9 @@ bool App::open_window() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    m.window = SDL_CreateWindow("绘本 paintbook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
-                                _options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    m.window = SDL_CreateWindow("绘本 paintbook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                _options.width, _options.height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m.window) {
         log_error(std::string("paintbook: cannot open a window (") + SDL_GetError() +
                   "); set SDL_VIDEODRIVER=offscreen to render without a display");
@@ -246,7 +253,8 @@ int App::run() {
             SDL_GetWindowSize(m.window, &w, &h);
             m.sdl_input->set_window_size(w, h);
             m.fixed_step = _options.frames >= 0;
-            m.source = std::make_unique<SdlFrameSource>(*m.sdl_input, m.fixed_step ? FixedFrameSource::STEP : 0.0);
+            m.source =
+                std::make_unique<SdlFrameSource>(*m.sdl_input, m.fixed_step ? FixedFrameSource::STEP : 0.0);
         } else {
             m.source = std::make_unique<FixedFrameSource>();
             m.fixed_step = true;
@@ -271,13 +279,18 @@ void App::take_notices(const Frame& f) {
             input().release_all();
             t.notify_all(Node::NOTICE_FOCUS_OUT);
             break;
-        case AppNotice::FOCUS_IN: t.notify_all(Node::NOTICE_FOCUS_IN); break;
+        case AppNotice::FOCUS_IN:
+            t.notify_all(Node::NOTICE_FOCUS_IN);
+            break;
         case AppNotice::APP_PAUSED:
             input().release_all();
             t.notify_all(Node::NOTICE_APP_PAUSED);
             break;
-        case AppNotice::APP_RESUMED: t.notify_all(Node::NOTICE_APP_RESUMED); break;
-        case AppNotice::RESIZED: break;
+        case AppNotice::APP_RESUMED:
+            t.notify_all(Node::NOTICE_APP_RESUMED);
+            break;
+        case AppNotice::RESIZED:
+            break;
         }
     }
 }
@@ -305,7 +318,8 @@ bool App::run_frame() {
     Frame f = m.source->next_frame();
     take_notices(f);
     Input& in = input();
-    for (InputEvent& e : f.events) in.feed_event(std::move(e));
+    for (InputEvent& e : f.events)
+        in.feed_event(std::move(e));
     t.advance(f.delta);
     // Sound runs on whether the tree is paused or not.
     Mixer::update(f.delta);
@@ -328,17 +342,26 @@ bool App::run_frame() {
     if (m.fail_code != 0 || t.quit_requested() || last) return false;
     int cap = process().max_fps;
     if (!m.fixed_step && cap > 0) {
-        auto until = std::chrono::steady_clock::now() +
-                     std::chrono::microseconds(std::max<int64_t>(1000000 / cap - (Clock::real_us() - start_us), 0));
+        auto until =
+            std::chrono::steady_clock::now() +
+            std::chrono::microseconds(std::max<int64_t>(1000000 / cap - (Clock::real_us() - start_us), 0));
         std::this_thread::sleep_until(until);
     }
     return true;
 }
 
-App* App::current() { return process().current; }
-const std::vector<std::string>& App::args() { return process().args; }
-void App::set_max_fps(int fps) { process().max_fps = std::max(fps, 0); }
-int App::max_fps() { return process().max_fps; }
+App* App::current() {
+    return process().current;
+}
+const std::vector<std::string>& App::args() {
+    return process().args;
+}
+void App::set_max_fps(int fps) {
+    process().max_fps = std::max(fps, 0);
+}
+int App::max_fps() {
+    return process().max_fps;
+}
 
 void App::set_vsync(bool on) {
     process().vsync = on;
@@ -346,7 +369,9 @@ void App::set_vsync(bool on) {
     if (process().window && app && app->_options.frames < 0) SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
-bool App::is_vsync() { return process().vsync; }
+bool App::is_vsync() {
+    return process().vsync;
+}
 
 double App::refresh_rate() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return 60.0;
@@ -356,8 +381,12 @@ double App::refresh_rate() {
     return mode.refresh_rate;
 }
 
-void App::set_clear_color(Color color) { process().clear = color; }
-Color App::clear_color() { return process().clear; }
+void App::set_clear_color(Color color) {
+    process().clear = color;
+}
+Color App::clear_color() {
+    return process().clear;
+}
 
 bool App::is_mobile() {
 #if defined(__ANDROID__) || (defined(__APPLE__) && TARGET_OS_IPHONE)
@@ -372,8 +401,14 @@ void App::request_landscape() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
 }
 
-const PerfCounters& App::perf() { return process().perf; }
-void App::report_draw_calls(int calls) { process().perf.draw_calls = calls; }
-bool App::is_headless() { return process().headless; }
+const PerfCounters& App::perf() {
+    return process().perf;
+}
+void App::report_draw_calls(int calls) {
+    process().perf.draw_calls = calls;
+}
+bool App::is_headless() {
+    return process().headless;
+}
 
 } // namespace engine

@@ -17,14 +17,14 @@ class SceneTree;
 
 /// Engine options read from the command line; everything else is a user argument.
 struct AppOptions {
-    bool headless = false;         ///< no window, no audio: tools and tests
-    int frames = -1;               ///< quit after this many frames (-1: run until closed)
-    std::string screenshot_path;   ///< PNG of the last frame written before quitting
-    int width = 1280;              ///< window size in pixels
+    bool headless = false;       ///< no window, no audio: tools and tests
+    int frames = -1;             ///< quit after this many frames (-1: run until closed)
+    std::string screenshot_path; ///< PNG of the last frame written before quitting
+    int width = 1280;            ///< window size in pixels
     int height = 720;
-    std::string data_dir;          ///< data root; empty means next to the executable
+    std::string data_dir; ///< data root; empty means next to the executable
     std::vector<std::string> user_args;
-    std::string error;             ///< non-empty when the command line could not be read
+    std::string error; ///< non-empty when the command line could not be read
 
     /// Splits argv into engine options and user arguments; everything after "--" is a user argument.
     static AppOptions parse(int argc, char** argv);
@@ -32,12 +32,12 @@ struct AppOptions {
 
 /// Timings and counts of the last frame, for diagnostics.
 struct PerfCounters {
-    double fps = 0.0;          ///< frames per real second, over the last second
-    int draw_calls = 0;        ///< draw calls of the last drawn frame
-    size_t node_count = 0;     ///< nodes in the tree after the last frame
-    double update_ms = 0.0;    ///< real time of the last frame's per-frame work (events, update pass)
-    double physics_ms = 0.0;   ///< real time of the last frame's physics steps
-    int64_t frames = 0;        ///< frames run so far
+    double fps = 0.0;        ///< frames per real second, over the last second
+    int draw_calls = 0;      ///< draw calls of the last drawn frame
+    size_t node_count = 0;   ///< nodes in the tree after the last frame
+    double update_ms = 0.0;  ///< real time of the last frame's per-frame work (events, update pass)
+    double physics_ms = 0.0; ///< real time of the last frame's physics steps
+    int64_t frames = 0;      ///< frames run so far
 };
 
 class App {

@@ -14,7 +14,7 @@ enum class AppNotice {
     QUIT_REQUESTED, ///< the window was closed
     FOCUS_IN,
     FOCUS_OUT,
-    APP_PAUSED,     ///< the operating system sent the application to the background
+    APP_PAUSED, ///< the operating system sent the application to the background
     APP_RESUMED,
     RESIZED,
 };

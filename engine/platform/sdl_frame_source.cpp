@@ -8,7 +8,8 @@
 
 namespace engine {
 
-SdlFrameSource::SdlFrameSource(SdlInput& input, double fixed_delta) : _input(input), _fixed_delta(fixed_delta) {}
+SdlFrameSource::SdlFrameSource(SdlInput& input, double fixed_delta)
+    : _input(input), _fixed_delta(fixed_delta) {}
 
 Frame SdlFrameSource::next_frame() {
     Frame f;
@@ -16,12 +17,20 @@ Frame SdlFrameSource::next_frame() {
     while (SDL_PollEvent(&e)) {
         if (_input.translate(e, f.events)) continue;
         switch (e.type) {
-        case SDL_QUIT: f.notices.push_back(AppNotice::QUIT_REQUESTED); break;
-        case SDL_APP_WILLENTERBACKGROUND: f.notices.push_back(AppNotice::APP_PAUSED); break;
-        case SDL_APP_DIDENTERFOREGROUND: f.notices.push_back(AppNotice::APP_RESUMED); break;
+        case SDL_QUIT:
+            f.notices.push_back(AppNotice::QUIT_REQUESTED);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            f.notices.push_back(AppNotice::APP_PAUSED);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            f.notices.push_back(AppNotice::APP_RESUMED);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: f.notices.push_back(AppNotice::FOCUS_IN); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                f.notices.push_back(AppNotice::FOCUS_IN);
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 // Fingers lifted while the window was away never report their touch-up.
                 _input.forget_touches();
@@ -31,10 +40,12 @@ Frame SdlFrameSource::next_frame() {
                 _input.set_window_size(e.window.data1, e.window.data2);
                 f.notices.push_back(AppNotice::RESIZED);
                 break;
-            default: break;
+            default:
+                break;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     int64_t now = Clock::real_us();

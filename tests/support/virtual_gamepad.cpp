@@ -14,7 +14,9 @@ VirtualGamepad::VirtualGamepad() {
     _joystick = SDL_JoystickOpen(_index);
 }
 
-VirtualGamepad::~VirtualGamepad() { detach(); }
+VirtualGamepad::~VirtualGamepad() {
+    detach();
+}
 
 void VirtualGamepad::detach() {
     if (!_joystick) return;
@@ -43,7 +45,8 @@ std::vector<engine::InputEvent> pump(engine::SdlInput& sdl) {
     std::vector<engine::InputEvent> out;
     SDL_Event e;
     SDL_PumpEvents();
-    while (SDL_PollEvent(&e)) sdl.translate(e, out);
+    while (SDL_PollEvent(&e))
+        sdl.translate(e, out);
     return out;
 }
 

@@ -153,7 +153,8 @@ TEST(InputRouter, TheMouseActingAsAFingerPressesTheGuiOnce) {
     ASSERT_EQ(s.gui_seen.size(), 2u);
     EXPECT_EQ(s.gui_seen[0].kind, InputEventKind::MOUSE_BUTTON);
     EXPECT_EQ(s.gui_seen[1].kind, InputEventKind::MOUSE_BUTTON);
-    EXPECT_EQ(std::count(s.log.lines.begin(), s.log.lines.end(), "a.input"), 4) << "two mouse, two touch events";
+    EXPECT_EQ(std::count(s.log.lines.begin(), s.log.lines.end(), "a.input"), 4)
+        << "two mouse, two touch events";
 }
 
 TEST(InputRouter, EventsFedDuringAFrameAreDispatchedAtTheNextOne) {

@@ -50,7 +50,9 @@ struct StepCase {
     bool release_in_same_frame;
 };
 
-void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JustPressed : public testing::TestWithParam<StepCase> {};
 
@@ -106,15 +108,13 @@ TEST_P(JustPressed, HoldsForOneStepAndOneFrame) {
     EXPECT_EQ(in.is_held("jump"), !c.release_in_same_frame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, JustPressed,
-                         testing::Values(StepCase{"one_step", {1, 1, 1}, false},
-                                         StepCase{"three_steps", {3, 3}, false},
-                                         StepCase{"no_step_then_two", {0, 0, 2}, false},
-                                         StepCase{"no_steps", {0, 0}, false},
-                                         StepCase{"tap_one_step", {1, 1}, true},
-                                         StepCase{"tap_three_steps", {3, 1}, true},
-                                         StepCase{"tap_no_step", {0, 1}, true}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, JustPressed,
+    testing::Values(StepCase{"one_step", {1, 1, 1}, false}, StepCase{"three_steps", {3, 3}, false},
+                    StepCase{"no_step_then_two", {0, 0, 2}, false}, StepCase{"no_steps", {0, 0}, false},
+                    StepCase{"tap_one_step", {1, 1}, true}, StepCase{"tap_three_steps", {3, 1}, true},
+                    StepCase{"tap_no_step", {0, 1}, true}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Input, ConsumeCancelsThePendingPressEverywhere) {
     Input in;
@@ -184,8 +184,8 @@ struct AxisCase {
 
 TEST(Input, AxisStrengthRisesFromTheDeadzone) {
     const AxisCase cases[] = {
-        {0.0f, false, 0.0f, false},  {0.1f, false, 0.0f, false}, {0.2f, true, 0.0f, false},
-        {0.6f, true, 0.5f, false},   {1.0f, true, 1.0f, false},  {-0.6f, false, 0.0f, true},
+        {0.0f, false, 0.0f, false}, {0.1f, false, 0.0f, false}, {0.2f, true, 0.0f, false},
+        {0.6f, true, 0.5f, false},  {1.0f, true, 1.0f, false},  {-0.6f, false, 0.0f, true},
     };
     for (const AxisCase& c : cases) {
         Input in;
@@ -226,10 +226,8 @@ TEST(Input, StickVectorIsClampedToLengthOne) {
         Vec2 expected;
     };
     const Case cases[] = {
-        {0, 1, 0, 0, {1, 0}},
-        {0, 1, 0, 1, {0.70710678f, 0.70710678f}},
-        {0.5f, 0, 0, 0, {-0.5f, 0}},
-        {0.3f, 0, 0.4f, 0, {-0.3f, -0.4f}},
+        {0, 1, 0, 0, {1, 0}},        {0, 1, 0, 1, {0.70710678f, 0.70710678f}},
+        {0.5f, 0, 0, 0, {-0.5f, 0}}, {0.3f, 0, 0.4f, 0, {-0.3f, -0.4f}},
         {1, 1, 0, 0, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -304,7 +302,8 @@ TEST(Input, MouseCanActAsFingerZero) {
     in.feed_event(InputEvent::make_mouse_button(MouseButton::LEFT, false, {15, 20}));
     in.flush_events();
     std::vector<InputEventKind> kinds;
-    for (const InputEvent& e : seen) kinds.push_back(e.kind);
+    for (const InputEvent& e : seen)
+        kinds.push_back(e.kind);
     using K = InputEventKind;
     EXPECT_EQ(kinds, (std::vector<K>{K::MOUSE_MOTION, K::MOUSE_BUTTON, K::TOUCH, K::MOUSE_MOTION, K::DRAG,
                                      K::MOUSE_BUTTON, K::TOUCH}));

@@ -112,7 +112,8 @@ TEST(SdlInput, SdlsOwnCopiesOfTouchesAndClicksAreDropped) {
     copy.tfinger.touchId = SDL_MOUSE_TOUCHID;
     sdl.translate(copy, out);
     ASSERT_EQ(out.size(), 2u);
-    for (InputEvent& e : out) input.feed_event(e);
+    for (InputEvent& e : out)
+        input.feed_event(e);
     tree.advance(0.0);
     EXPECT_EQ(gui_presses, 1);
 }
@@ -151,7 +152,8 @@ TEST(SdlInput, WheelStepsArriveAsButtonTaps) {
     e.type = SDL_MOUSEWHEEL;
     e.wheel.y = -1;
     sdl.translate(e, out);
-    for (InputEvent& ev : out) input.feed_event(ev);
+    for (InputEvent& ev : out)
+        input.feed_event(ev);
     input.flush_events();
     input.begin_frame();
     EXPECT_TRUE(input.was_pressed("color_next")) << "a wheel step reads as a press within one frame";
@@ -200,7 +202,8 @@ TEST(SdlInput, AVirtualPadPlugsInWithPositionalButtonsAndUnplugsCleanly) {
     SdlInput sdl(input);
     test_input::pump(sdl); // whatever earlier tests left in the queue
     auto feed = [&] {
-        for (InputEvent& e : test_input::pump(sdl)) input.feed_event(e);
+        for (InputEvent& e : test_input::pump(sdl))
+            input.feed_event(e);
         input.flush_events();
     };
     {

@@ -43,7 +43,8 @@ TEST(App, CountedRunsAdvanceExactlyOneSixtiethAFrame) {
     auto* rec = app.tree().root()->add_child(std::make_unique<Recorder>());
     EXPECT_EQ(app.run(), 0);
     ASSERT_EQ(rec->frame_dts.size(), 30u);
-    for (double dt : rec->frame_dts) EXPECT_EQ(dt, 1.0 / 60.0);
+    for (double dt : rec->frame_dts)
+        EXPECT_EQ(dt, 1.0 / 60.0);
     EXPECT_EQ(rec->step_dts.size(), 30u) << "one physics step a frame";
     EXPECT_NEAR(Clock::now_sec(), 0.5, 1e-9);
     EXPECT_EQ(App::perf().frames, 30);
@@ -105,7 +106,8 @@ TEST(App, CommandLineSplitsEngineOptionsFromUserArguments) {
     };
     for (const Case& c : cases) {
         std::vector<char*> argv{const_cast<char*>("paintbook")};
-        for (const char* a : c.argv) argv.push_back(const_cast<char*>(a));
+        for (const char* a : c.argv)
+            argv.push_back(const_cast<char*>(a));
         AppOptions o = AppOptions::parse(static_cast<int>(argv.size()), argv.data());
         EXPECT_EQ(o.headless, c.headless);
         EXPECT_EQ(o.frames, c.frames);
