@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -25,11 +27,14 @@ public:
     Value() = default;
     Value(std::nullptr_t) {}
     Value(bool v) : _v(v) {}
-    Value(int v) : _v(static_cast<std::int64_t>(v)) {}
-    Value(std::int64_t v) : _v(v) {}
-    Value(float v) : _v(static_cast<double>(v)) {}
-    Value(double v) : _v(v) {}
-    Value(const char* v) : _v(std::string(v)) {}
+    /// Any integer type is stored as int64 (so sizes and counts convert without casts).
+    template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
+    Value(I v) : _v(static_cast<std::int64_t>(v)) {}
+    /// Any floating type is stored as double.
+    template <class F, std::enable_if_t<std::is_floating_point_v<F>, int> = 0>
+    Value(F v) : _v(static_cast<double>(v)) {}
+    Value(const char* v) : _v(std::string(v ? v : "")) {}
+    Value(std::string_view v) : _v(std::string(v)) {}
     Value(std::string v) : _v(std::move(v)) {}
     Value(Vec2 v) : _v(v) {}
     Value(Color v) : _v(v) {}

@@ -155,3 +155,22 @@ TEST_F(TreeTest, OneClockForFrameDeltaStepsAndReadings) {
     EXPECT_EQ(tree.physics_step_count(), 120u);
 }
 } // namespace
+
+namespace {
+TEST_F(TreeTest, AHookMayRemoveItselfWhileItsListRuns) {
+    int once = 0, every = 0;
+    SceneTree::HookId self = 0;
+    self = tree.add_step_begin_hook([&] {
+        ++once;
+        tree.remove_hook(self);
+    });
+    tree.add_step_begin_hook([&] { ++every; });
+    const SceneTree::HookId physics = tree.add_physics_hook([&](double) { ++every; });
+    h.frames(3);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(every, 6);
+    tree.remove_hook(physics);
+    h.frames(1);
+    EXPECT_EQ(every, 7);
+}
+} // namespace
