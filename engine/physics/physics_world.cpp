@@ -70,7 +70,7 @@ PhysicsWorld& PhysicsWorld::of(SceneTree& tree) {
 }
 
 void PhysicsWorld::move_by(CollisionObject& object, Vec2 delta) {
-    if (auto* parent = dynamic_cast<PlacedNode*>(object.get_parent())) {
+    if (auto* parent = dynamic_cast<Drawable*>(object.get_parent())) {
         const Affine2 inv = parent->global_transform().inverse();
         object.position += inv.basis_xform(delta);
     } else {
@@ -322,17 +322,23 @@ bool PhysicsWorld::push_out(CharacterBody& body) {
 
 void PhysicsWorld::step() {
     sync_all();
+    // While the tree is paused, bodies and areas that do not run stand still: no push-out and
+    // no reports, so nothing happens behind a pause menu. They still block others.
+    const bool paused = _tree && _tree->is_paused();
+    const auto runs = [paused](const CollisionObject* o) {
+        return !o->is_freeing() && (!paused || o->can_run());
+    };
     // Push-outs in the order bodies joined, so a crowd settles the same way every run.
     const std::vector<int> order = _order;
     for (int slot : order) {
         const Entry& e = _entries[static_cast<size_t>(slot)];
-        if (!e.object || e.object->kind() != Kind::CHARACTER || e.object->is_freeing()) continue;
+        if (!e.object || e.object->kind() != Kind::CHARACTER || !runs(e.object)) continue;
         push_out(*static_cast<CharacterBody*>(e.object));
     }
     std::vector<Event> events;
     for (int slot : order) {
         const Entry& e = _entries[static_cast<size_t>(slot)];
-        if (e.object && e.object->kind() == Kind::AREA) update_area(slot, events);
+        if (e.object && e.object->kind() == Kind::AREA && runs(e.object)) update_area(slot, events);
     }
     dispatch(events);
 }

@@ -35,9 +35,7 @@ public:
     /// Push-outs one body gets per step at most (a body wedged between shapes stops there).
     static constexpr int PUSH_ITERATIONS = 4;
 
-    /// A world stepped by hand (tests); a world of a tree is made by `of`.
-    PhysicsWorld() = default;
-    /// The world of `tree`, stepped after every physics step's fixed_update.
+    /// The world of `tree`, stepped after every physics step's fixed_update (made by `of`).
     explicit PhysicsWorld(SceneTree& tree);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -46,8 +44,9 @@ public:
     /// The world of `tree`, made on first use.
     static PhysicsWorld& of(SceneTree& tree);
 
-    /// One world step: reads where every object now is, pushes each character body out of the
-    /// static shapes on its mask by the shortest way, then raises the areas' reports.
+    /// One world step (run by the tree after fixed_update): reads where every object now is, pushes
+    /// each character body out of the static shapes on its mask by the shortest way, then raises the
+    /// areas' reports. Objects that cannot run in the current pause state are left as they are.
     void step();
 
     /// Static bodies on `mask` with a shape containing `point` (edges included), in the order they joined.

@@ -101,3 +101,29 @@ TEST(Area, HandlersMayFreeAndMoveBodiesAndAreas) {
 }
 
 } // namespace
+
+// Behind a pause, bodies and areas that do not run stand still; one that runs while paused
+// goes on reporting.
+TEST(Area, PausedObjectsWaitForTheTreeToRunAgain) {
+    PhysicsScene scene;
+    Log still_log;
+    Log awake_log;
+    auto* still = scene.area({0, 0}, 20.0f, 2);
+    still_log.watch(still);
+    auto* awake = scene.area({0, 0}, 20.0f, 2);
+    awake->set_pause_rule(engine::PauseRule::Always);
+    awake_log.watch(awake);
+    auto* body = scene.slider({0, 0}, 5.0f);
+    body->set_name("B");
+    scene.wall({0, 8}, {100, 10});
+    scene.tree.set_paused(true);
+    still_log.step = awake_log.step = 1;
+    scene.step();
+    EXPECT_EQ(body->position, (Vec2{0, 0}));
+    scene.tree.set_paused(false);
+    still_log.step = awake_log.step = 2;
+    scene.step();
+    EXPECT_NEAR(body->position.y, -2.0f - engine::PhysicsWorld::SKIN_PX, 1e-3f);
+    EXPECT_EQ(still_log.lines, (std::vector<std::string>{"2 in B"}));
+    EXPECT_EQ(awake_log.lines, (std::vector<std::string>{"1 in B"}));
+}
