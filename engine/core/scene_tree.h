@@ -5,6 +5,10 @@
 //   tree order -> tweens and timers -> deferred calls -> free queue -> pending scene change ->
 //   frame-end hooks.
 // A physics step is 1/60 s; a frame runs at most 8 of them.
+//
+// A scene description (scenes/NAME.json) is one JSON object naming a registered class:
+//   {"class": "Main", "name": "Main", "fields": {...}, "children": [{"class": ...}, ...]}
+// "fields" goes to the class's factory as it stands; "name" and "children" are optional.
 #include <cstdint>
 #include <functional>
 #include <memory>

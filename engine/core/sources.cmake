@@ -8,3 +8,5 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/scene_tree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tween.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value.cpp)
+# Programmer-error checks stay on in RelWithDebInfo, which CMake builds with NDEBUG.
+target_compile_definitions(engine PUBLIC $<$<CONFIG:RelWithDebInfo>:ENGINE_FORCE_ASSERTS>)
