@@ -7,9 +7,18 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/engine/render/builtin_shad
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/shaders/prelude.glsl)
 target_include_directories(engine PRIVATE ${PROJECT_BINARY_DIR}/generated)
 target_sources(engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/camera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drawable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_recorder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gpu_context.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/material.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/particles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/placed_node.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_layer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/texture.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/sprite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/texture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/viewport.cpp)

@@ -42,7 +42,7 @@ std::shared_ptr<Texture> Texture::create(const Image& image, TextureOptions opti
     t->_height = image.height();
     t->_options = options;
     t->_version = ++g_version;
-    t->upload_rgba(image.data(), true);
+    t->upload_rgba(image.data(), true, &image);
     return t;
 }
 
@@ -89,7 +89,7 @@ void Texture::resize_target(int w, int h) {
     apply_params(_options, false);
 }
 
-void Texture::upload_rgba(const std::uint8_t* px, bool realloc) {
+void Texture::upload_rgba(const std::uint8_t* px, bool realloc, const Image* image) {
     if (!GpuContext::is_ready()) return;
     if (_id != 0 && !GpuContext::owns(_gen)) _id = 0;
     if (_id == 0) {
@@ -104,8 +104,21 @@ void Texture::upload_rgba(const std::uint8_t* px, bool realloc) {
     } else {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, px);
     }
-    bool mips = wants_mips(_options);
-    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    bool mips = wants_mips(_options) && image;
+    if (mips) {
+        // The chain is built here with an alpha-weighted box filter rather than glGenerateMipmap: some drivers
+        // (Mesa's software one among them) build wrong levels for odd sizes, and a picture drawn far smaller
+        // than it is (a 1,505-px backdrop drawn 10 px wide) shows exactly those levels.
+        Image level = *image;
+        int n = 0;
+        while (level.width() > 1 || level.height() > 1) {
+            level = level.resized(std::max(1, level.width() / 2), std::max(1, level.height() / 2));
+            ++n;
+            glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, level.width(), level.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.data());
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, n);
+    }
     if (realloc) apply_params(_options, mips);
 }
 
@@ -115,7 +128,7 @@ bool Texture::update(const Image& image) {
     _width = image.width();
     _height = image.height();
     _version = ++g_version;
-    upload_rgba(image.data(), !same);
+    upload_rgba(image.data(), !same, &image);
     return true;
 }
 

@@ -12,7 +12,7 @@ enum class TextureFilter { LINEAR, NEAREST };
 
 struct TextureOptions {
     TextureFilter filter = TextureFilter::LINEAR;
-    bool mipmaps = true; ///< built at upload (and after every update) when filtering is linear
+    bool mipmaps = true; ///< built at upload (and after every update: turn off for pictures re-filled each frame)
     bool repeat = false; ///< wrap UVs outside 0..1 instead of clamping
 };
 
@@ -53,7 +53,7 @@ public:
 
 private:
     Texture() = default;
-    void upload_rgba(const std::uint8_t* px, bool realloc);
+    void upload_rgba(const std::uint8_t* px, bool realloc, const Image* image);
     void release();
 
     unsigned int _id = 0;

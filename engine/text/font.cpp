@@ -156,7 +156,15 @@ std::shared_ptr<Font> Font::load(const std::string& path_or_pattern) {
     std::string file = path_or_pattern;
     int index = 0;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path_or_pattern, ec)) {
+    // Anything that looks like a path is a path: fontconfig would match some face for any text.
+    const bool looks_like_path = path_or_pattern.find('/') != std::string::npos ||
+                                 path_or_pattern.ends_with(".ttf") || path_or_pattern.ends_with(".otf") ||
+                                 path_or_pattern.ends_with(".ttc");
+    if (looks_like_path && !std::filesystem::is_regular_file(path_or_pattern, ec)) {
+        log_error("font: cannot read " + path_or_pattern);
+        return nullptr;
+    }
+    if (!looks_like_path) {
         if (!find_with_fontconfig(path_or_pattern, file, index)) {
             log_error("font: no font matches \"" + path_or_pattern + "\"");
             return nullptr;

@@ -41,17 +41,15 @@ std::u32string utf8_decode(std::string_view s) {
             ++i;
             continue;
         }
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
+        int k = 1;
+        for (; k <= extra; ++k) {
+            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) break;
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         }
-        if (!ok) {
+        if (k <= extra) {
+            // A cut-off sequence is one bad character: skip its lead byte and the continuations it had.
             out.push_back(0xFFFD);
-            ++i;
+            i += static_cast<std::size_t>(k);
             continue;
         }
         out.push_back(cp);

@@ -1,0 +1,90 @@
+#include "tests/support/render_fixture.h"
+
+#include "engine/core/scene_tree.h"
+#include "engine/render/shader.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace test_support {
+namespace {
+
+struct Context {
+    SDL_Window* window = nullptr;
+    SDL_GLContext gl = nullptr;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::string error;
+};
+
+Context& context() {
+    static Context c;
+    return c;
+}
+
+} // namespace
+
+void RenderFixture::SetUpTestSuite() {
+    Context& c = context();
+    if (c.renderer || !c.error.empty()) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        c.error = std::string("no video: ") + SDL_GetError();
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    c.window = SDL_CreateWindow("render tests", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!c.window) {
+        c.error = std::string("no window: ") + SDL_GetError();
+        return;
+    }
+    c.gl = SDL_GL_CreateContext(c.window);
+    if (!c.gl) {
+        c.error = std::string("no GL 3.3 context: ") + SDL_GetError();
+        return;
+    }
+    engine::Shader::set_directory(std::string(PAINTBOOK_BUILD_DIR) + "/shaders");
+    c.renderer = std::make_unique<engine::Renderer>();
+    if (!c.renderer->init()) {
+        c.error = "renderer did not start";
+        c.renderer.reset();
+    }
+}
+
+void RenderFixture::TearDownTestSuite() {
+    // The context lives for the whole test program; GL objects freed after it are inert by design.
+}
+
+void RenderFixture::SetUp() {
+    ASSERT_TRUE(context().renderer) << context().error;
+}
+
+engine::Renderer* RenderFixture::renderer() { return context().renderer.get(); }
+
+engine::Image RenderFixture::render(engine::SceneTree& tree, int w, int h) {
+    engine::Renderer* r = renderer();
+    if (!r) return engine::Image();
+    r->render(tree, w, h);
+    return r->capture();
+}
+
+engine::Color mean_color(const engine::Image& image, int x0, int y0, int x1, int y1) {
+    double acc[4] = {0, 0, 0, 0};
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            engine::Color c = image.get_pixel(x, y);
+            acc[0] += c.r;
+            acc[1] += c.g;
+            acc[2] += c.b;
+            acc[3] += c.a;
+            ++n;
+        }
+    if (n == 0) return engine::Color::transparent();
+    return engine::Color{static_cast<float>(acc[0] / n), static_cast<float>(acc[1] / n), static_cast<float>(acc[2] / n),
+                         static_cast<float>(acc[3] / n)};
+}
+
+} // namespace test_support
