@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,41 @@ TEST(PhysicsWorld, SweepStopsAtTheFirstShapeItDoesNotStartIn) {
         }
         EXPECT_NEAR(body->position.x, c.end.x, 1e-3f);
         EXPECT_NEAR(body->position.y, c.end.y, 1e-3f);
+    }
+}
+
+// Shapes follow the node's whole transform, and a move in world px lands right under any parent.
+TEST(PhysicsWorld, ShapesAndMovesFollowTheParentsTransform) {
+    struct Case {
+        const char* name;
+        float parent_rotation;
+        Vec2 parent_scale;
+        float travel; // world px the body makes toward the floor
+    };
+    // The rectangle is 20 x 10 px, 10 px ahead of the body along its parent's x axis (so
+    // straight up under the flipped parent); the floor's top face lies 35 px below the parent.
+    const Case cases[] = {
+        {"plain parent", 0.0f, {1, 1}, 35 - 5 - SKIN},
+        {"parent turned a quarter", std::numbers::pi_v<float> / 2, {1, 1}, 35 - 20 - SKIN},
+        {"parent flipped and doubled", std::numbers::pi_v<float> / 2, {-2, 2}, 35 - SKIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene scene;
+        auto* parent = scene.add(std::make_unique<engine::PlacedNode>("Holder"), {100, 0});
+        parent->rotation = c.parent_rotation;
+        parent->scale = c.parent_scale;
+        auto body = std::make_unique<MovingBody>();
+        body->add_rect({20, 10}, {10, 0});
+        auto* b = parent->add_child(std::move(body));
+        scene.wall({100, 135}, {400, 200});
+        scene.step();
+        const Vec2 before = b->global_position();
+        const auto hit = b->sweep({0, 60});
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_NEAR(hit->normal.y, -1.0f, 1e-5f);
+        EXPECT_NEAR(b->global_position().x - before.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(b->global_position().y - before.y, c.travel, 1e-3f);
     }
 }
 
