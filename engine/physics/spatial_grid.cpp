@@ -8,9 +8,17 @@ namespace {
 
 // Cell coordinates stay well inside int range whatever the position.
 constexpr float CELL_LIMIT = 1.0e9f;
+// No cell has this key: its x would lie beyond CELL_LIMIT.
+constexpr uint64_t NO_KEY = 0x8000000080000000ull;
 
 int cell_of(float v) {
-    return static_cast<int>(std::floor(std::clamp(v / SpatialGrid::CELL_PX, -CELL_LIMIT, CELL_LIMIT)));
+    const float c = std::clamp(v * (1.0f / SpatialGrid::CELL_PX), -CELL_LIMIT, CELL_LIMIT);
+    const int i = static_cast<int>(c);
+    return c < static_cast<float>(i) ? i - 1 : i;
+}
+
+size_t hash_of(uint64_t k, size_t mask) {
+    return static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> 32) & mask;
 }
 
 void erase_one(std::vector<int>& list, int id) {
@@ -24,6 +32,44 @@ void erase_one(std::vector<int>& list, int id) {
 
 uint64_t SpatialGrid::key(int cx, int cy) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
+}
+
+int SpatialGrid::find_cell(uint64_t k) const {
+    if (_keys.empty()) return -1;
+    const size_t mask = _keys.size() - 1;
+    for (size_t i = hash_of(k, mask);; i = (i + 1) & mask) {
+        if (_keys[i] == k) return _slots[i];
+        if (_keys[i] == NO_KEY) return -1;
+    }
+}
+
+int SpatialGrid::make_cell(uint64_t k) {
+    const int found = find_cell(k);
+    if (found >= 0) return found;
+    if ((_cells.size() + 1) * 2 > _keys.size()) {
+        // Keep the table at most half full, so probes stay short.
+        const size_t size = std::max<size_t>(64, _keys.size() * 2);
+        std::vector<uint64_t> keys(size, NO_KEY);
+        std::vector<int> slots(size, -1);
+        for (size_t j = 0; j < _keys.size(); ++j) {
+            if (_keys[j] == NO_KEY) continue;
+            size_t i = hash_of(_keys[j], size - 1);
+            while (keys[i] != NO_KEY)
+                i = (i + 1) & (size - 1);
+            keys[i] = _keys[j];
+            slots[i] = _slots[j];
+        }
+        _keys.swap(keys);
+        _slots.swap(slots);
+    }
+    const size_t mask = _keys.size() - 1;
+    size_t i = hash_of(k, mask);
+    while (_keys[i] != NO_KEY)
+        i = (i + 1) & mask;
+    _keys[i] = k;
+    _slots[i] = static_cast<int>(_cells.size());
+    _cells.emplace_back();
+    return _slots[i];
 }
 
 SpatialGrid::Span SpatialGrid::span_of(const geom::Box& b) {
@@ -46,8 +92,8 @@ void SpatialGrid::unlink(int id) {
     } else {
         for (int cx = s.x0; cx <= s.x1; ++cx)
             for (int cy = s.y0; cy <= s.y1; ++cy) {
-                const auto it = _cells.find(key(cx, cy));
-                if (it != _cells.end()) erase_one(it->second, id);
+                const int cell = find_cell(key(cx, cy));
+                if (cell >= 0) erase_one(_cells[static_cast<size_t>(cell)], id);
             }
     }
     s.placed = false;
@@ -74,8 +120,10 @@ void SpatialGrid::place(int id, const geom::Box& bounds) {
         _oversize.push_back(id);
     } else {
         for (int cx = cur.x0; cx <= cur.x1; ++cx)
-            for (int cy = cur.y0; cy <= cur.y1; ++cy)
-                _cells[key(cx, cy)].push_back(id);
+            for (int cy = cur.y0; cy <= cur.y1; ++cy) {
+                const int cell = make_cell(key(cx, cy));
+                _cells[static_cast<size_t>(cell)].push_back(id);
+            }
     }
     ++_placed;
 }
@@ -106,21 +154,23 @@ void SpatialGrid::query(const geom::Box& bounds, std::vector<int>& out) {
     const Span q = span_of(bounds);
     const int64_t cells = (static_cast<int64_t>(q.x1) - q.x0 + 1) * (static_cast<int64_t>(q.y1) - q.y0 + 1);
     if (cells > static_cast<int64_t>(_cells.size())) {
-        // A query wider than the filled cells walks the cells instead of the empty map.
-        for (const auto& [k, ids] : _cells) {
+        // A query wider than the used cells walks the cells instead of the empty space.
+        for (size_t j = 0; j < _keys.size(); ++j) {
+            const uint64_t k = _keys[j];
+            if (k == NO_KEY) continue;
             const int cx = static_cast<int>(static_cast<uint32_t>(k >> 32));
             const int cy = static_cast<int>(static_cast<uint32_t>(k & 0xffffffffu));
             if (cx < q.x0 || cx > q.x1 || cy < q.y0 || cy > q.y1) continue;
-            for (int id : ids)
+            for (int id : _cells[static_cast<size_t>(_slots[j])])
                 visit(id, out);
         }
         return;
     }
     for (int cx = q.x0; cx <= q.x1; ++cx)
         for (int cy = q.y0; cy <= q.y1; ++cy) {
-            const auto it = _cells.find(key(cx, cy));
-            if (it == _cells.end()) continue;
-            for (int id : it->second)
+            const int cell = find_cell(key(cx, cy));
+            if (cell < 0) continue;
+            for (int id : _cells[static_cast<size_t>(cell)])
                 visit(id, out);
         }
 }

@@ -2,7 +2,6 @@
 // Broad phase of the physics layer: a uniform grid of square cells, hashed by cell, so a
 // query costs the items near it rather than every item of the world.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/geometry.h"
@@ -36,11 +35,18 @@ private:
 
     static uint64_t key(int cx, int cy);
     static Span span_of(const geom::Box& bounds);
+    // The item list of a cell: found (-1 when the cell was never used) or made.
+    int find_cell(uint64_t k) const;
+    int make_cell(uint64_t k);
     void unlink(int id);
     void visit(int id, std::vector<int>& out);
 
     std::vector<Span> _spans;
-    std::unordered_map<uint64_t, std::vector<int>> _cells;
+    // Cells by key in an open-addressed table (linear probing, never shrinks); a cell once
+    // used keeps its list, empty or not.
+    std::vector<uint64_t> _keys;
+    std::vector<int> _slots;
+    std::vector<std::vector<int>> _cells;
     std::vector<int> _oversize;
     int _placed = 0;
     uint32_t _stamp = 0;
