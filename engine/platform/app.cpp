@@ -8,11 +8,10 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/sdl_frame_source.h"
+#include "engine/render/renderer.h"
 #include "engine/resource/resources.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <charconv>
@@ -52,15 +51,6 @@ struct Process {
 Process& process() {
     static Process p;
     return p;
-}
-
-bool save_back_buffer(const std::string& path, int w, int h) {
-    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    stbi_flip_vertically_on_write(1);
-    return stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4) != 0;
 }
 
 // The data (scenes, shaders, assets) sits next to the executable; a build tree keeps the
@@ -133,6 +123,7 @@ struct App::Impl {
     bool fixed_step = true; // the source hands out exact 1/60 s steps: never wait for the cap
     SDL_Window* window = nullptr;
     SDL_GLContext gl = nullptr;
+    std::unique_ptr<Renderer> renderer;
     bool sdl_video = false;
     int frame = 0;
     int fail_code = 0;
@@ -147,6 +138,7 @@ struct App::Impl {
         tree.reset();
         if (mixer_open) Mixer::shutdown();
         sdl_input.reset();
+        renderer.reset(); // GL objects go while their context still exists
         if (gl) SDL_GL_DeleteContext(gl);
         if (window) SDL_DestroyWindow(window);
         process().window = nullptr;
@@ -224,6 +216,11 @@ bool App::open_window() {
         log_error(std::string("paintbook: no OpenGL 3.3 core context (") + SDL_GetError() + ")");
         return false;
     }
+    m.renderer = std::make_unique<Renderer>();
+    if (!m.renderer->init()) {
+        log_error("paintbook: the renderer cannot start on this OpenGL");
+        return false;
+    }
     process().window = m.window;
     process().headless = false;
     // Counted runs go as fast as they can; live ones wait for the screen.
@@ -297,17 +294,25 @@ void App::take_notices(const Frame& f) {
 
 void App::draw_frame(bool last) {
     Impl& m = *_impl;
-    int w = 0, h = 0;
+    int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GL_GetDrawableSize(m.window, &w, &h);
-    glViewport(0, 0, w, h);
-    Color c = process().clear;
-    glClearColor(c.r, c.g, c.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (last && !_options.screenshot_path.empty() && !save_back_buffer(_options.screenshot_path, w, h)) {
+    SDL_GetWindowSize(m.window, &pw, &ph);
+    m.renderer->set_clear_color(process().clear);
+    m.renderer->render(tree(), w, h, pw, ph);
+    report_draw_calls(m.renderer->stats().draw_calls);
+    if (last && !_options.screenshot_path.empty() && !save_screenshot(_options.screenshot_path)) {
         log_error("paintbook: cannot write screenshot " + _options.screenshot_path);
         m.fail_code = 1;
     }
     SDL_GL_SwapWindow(m.window);
+}
+
+Image App::capture() const {
+    return _impl->renderer ? _impl->renderer->capture() : Image();
+}
+
+bool App::save_screenshot(const std::string& path) const {
+    return capture().save_png(path);
 }
 
 bool App::run_frame() {

@@ -4,6 +4,7 @@
 // feeds the events to the tree's Input, advances the tree, draws and waits for the frame cap.
 #include "engine/math/color.h"
 #include "engine/platform/frame_source.h"
+#include "engine/render/image.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,10 @@ public:
     void set_frame_source(std::unique_ptr<FrameSource> source);
     /// Runs one frame from the frame source (what run() repeats); false once the loop should stop.
     bool run_frame();
+    /// The last drawn frame, the whole window, top row first; empty without a window.
+    Image capture() const;
+    /// Writes the last drawn frame as a PNG (atomically); false on failure or without a window.
+    bool save_screenshot(const std::string& path) const;
 
     /// The running app, or nullptr (tests that step a tree by hand).
     static App* current();

@@ -25,9 +25,46 @@ void apply_params(const TextureOptions& o, bool has_mips) {
 
 bool wants_mips(const TextureOptions& o) { return o.mipmaps && o.filter == TextureFilter::LINEAR; }
 
+// Fully transparent pixels next to visible ones take their neighbours' colour (alpha stays 0), so
+// linear filtering at the edge of a cut-out picture blends towards its own colour, not towards black.
+// Returns false when nothing needed it.
+bool bleed_edges(const Image& in, Image& out) {
+    const int w = in.width(), h = in.height();
+    const std::uint8_t* p = in.data();
+    bool any = false;
+    for (int i = 0; i < w * h && !any; ++i) any = p[i * 4 + 3] == 0;
+    if (!any) return false;
+    out = in;
+    std::uint8_t* q = out.data();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+            if (p[i + 3] != 0) continue;
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const std::size_t j = (static_cast<std::size_t>(ny) * w + nx) * 4;
+                    if (p[j + 3] == 0) continue;
+                    r += p[j];
+                    g += p[j + 1];
+                    b += p[j + 2];
+                    ++n;
+                }
+            if (n == 0) continue;
+            q[i] = static_cast<std::uint8_t>(r / n);
+            q[i + 1] = static_cast<std::uint8_t>(g / n);
+            q[i + 2] = static_cast<std::uint8_t>(b / n);
+        }
+    return true;
+}
+
 } // namespace
 
 Texture::~Texture() { release(); }
+
+bool Texture::is_uploaded() const { return _id != 0 && GpuContext::owns(_gen); }
 
 void Texture::release() {
     // A texture that outlives its context must not call into GL: the name belongs to a dead context.
@@ -42,7 +79,10 @@ std::shared_ptr<Texture> Texture::create(const Image& image, TextureOptions opti
     t->_height = image.height();
     t->_options = options;
     t->_version = ++g_version;
-    t->upload_rgba(image.data(), true, &image);
+    if (!GpuContext::is_ready()) return t;
+    Image bled;
+    const Image& src = bleed_edges(image, bled) ? bled : image;
+    t->upload_rgba(src.data(), true, &src);
     return t;
 }
 

@@ -39,8 +39,8 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     const TextureOptions& options() const { return _options; }
-    /// True when the pixels live on the GPU (false headless).
-    bool is_uploaded() const { return _id != 0; }
+    /// True when the pixels live on the GPU of the current context (false headless, or once that context is gone).
+    bool is_uploaded() const;
     /// The GL texture name (0 when not uploaded). For the renderer.
     unsigned int gl_id() const { return _id; }
     /// Identifies the texture's contents; changes with every update (for caches).

@@ -182,6 +182,7 @@ TEST_F(RenderScene, BrokenShaderLogsAndDrawsPlainly) {
 TEST_F(RenderScene, UnknownParameterIsReportedOnce) {
     test_support::LogCapture log;
     SceneTree tree;
+    Shader::clear_cache(); // a fresh program: reports are once per program
     auto m = std::make_shared<Material>(Shader::load("test_tint"));
     m->set_uniform("no_such_parameter", 1.0f);
     auto* item = add<Painter>(tree.root(), "item", [](Canvas& c) { c.rect(Rect{{10, 10}, {50, 50}}, Color::white()); });
@@ -242,4 +243,35 @@ TEST_F(RenderScene, WorldFramebufferFollowsTheWindow) {
     EXPECT_EQ(Renderer::world_texture()->width(), 2400);
     EXPECT_TRUE(pixel_is(expanded, 100, 540, Color{0, 0, 1, 1}));
     EXPECT_TRUE(pixel_is(expanded, 2300, 540, PAPER)); // the extra view past the floor
+}
+
+TEST_F(RenderScene, ScreenLayerMaterialSamplesTheWorldUnderIt) {
+    // The world: blue on the left, red on the right. A layer on top swaps red and blue of what lies
+    // under each pixel, so the picture must come out mirrored in colour but not in place, letterboxed too.
+    SceneTree tree;
+    add<Painter>(tree.root(), "world", [](Canvas& c) {
+        c.rect(Rect{{0, 0}, {640, 720}}, Color{0, 0, 1, 1});
+        c.rect(Rect{{640, 0}, {640, 360}}, Color{1, 0, 0, 1});
+        c.rect(Rect{{640, 360}, {640, 360}}, Color{0, 1, 0, 1});
+    });
+    auto swap = std::make_shared<Material>(Shader::from_source("swap", R"glsl(
+uniform sampler2D world;
+// @fragment
+vec4 fragment() {
+    vec4 w = texture(world, SCREEN_UV);
+    return vec4(w.b, w.g, w.r, 1.0);
+}
+)glsl"));
+    swap->set_uniform("world", Renderer::world_texture());
+    auto* layer = add<ScreenLayer>(tree.root(), 5);
+    auto* haze = add<Painter>(layer, "haze", [](Canvas& c) { c.rect(Rect{{0, 0}, {1280, 720}}, Color::white()); });
+    haze->material = swap;
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Image img = render(tree, w, h);
+        const int x0 = (w - h * 16 / 9) / 2, vw = h * 16 / 9;
+        EXPECT_TRUE(pixel_is(img, x0 + vw / 4, h / 2, Color{1, 0, 0, 1}));
+        EXPECT_TRUE(pixel_is(img, x0 + vw * 3 / 4, h / 4, Color{0, 0, 1, 1}));
+        EXPECT_TRUE(pixel_is(img, x0 + vw * 3 / 4, h * 3 / 4, Color{0, 1, 0, 1}));
+    }
 }
