@@ -97,15 +97,18 @@ public:
 
     /// The reaction a value forms: void first, then caramel, tea fog and vine.
     static constexpr Reaction reaction_of(const PaintValue& v) {
-        if (v.red >= VOID_THRESH && v.yellow >= VOID_THRESH && v.blue >= VOID_THRESH) return Reaction::VOID;
-        const bool r = v.red > THRESH;
-        const bool y = v.yellow > THRESH;
-        const bool b = v.blue > THRESH;
-        if (r && y) return Reaction::CARAMEL;
-        if (r && b) return Reaction::TEA_FOG;
-        if (y && b) return Reaction::VINE;
-        return Reaction::NONE;
+        // Written without branches: the grid asks this of every cell in every step, and on a
+        // floor of mixed colours the answer is too irregular for branch prediction.
+        const bool is_void = (v.red >= VOID_THRESH) & (v.yellow >= VOID_THRESH) & (v.blue >= VOID_THRESH);
+        const unsigned present = (v.red > THRESH ? 1u : 0u) | (v.yellow > THRESH ? 2u : 0u) |
+                                 (v.blue > THRESH ? 4u : 0u);
+        // One nibble per set of present colours (bit 0 red, 1 yellow, 2 blue): red with yellow
+        // is caramel, red with blue tea fog, yellow with blue vine, all three caramel.
+        constexpr unsigned BY_PRESENT = 0x13201000u;
+        const auto mixed = static_cast<Reaction>((BY_PRESENT >> (present * 4u)) & 0xFu);
+        return is_void ? Reaction::VOID : mixed;
     }
+
     /// Display name of a reaction ("无" for none).
     static std::string_view reaction_name(Reaction r);
     /// Opaque hue of a value, largest component 1; black when nothing shows.

@@ -1,8 +1,11 @@
 #include "src/paint/paint_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace game {
 
@@ -32,6 +35,114 @@ float length_squared(const PaintValue& v) { return v.red * v.red + v.yellow * v.
 // The empty-paint test of the step runs on every cell, so it compares squared lengths.
 constexpr float EPSILON_SQUARED = PaintGrid::EPSILON * PaintGrid::EPSILON;
 
+// Spreading leaves traces of a colour that halve and halve again across the room until they
+// would become subnormal floats, which cost common processors a hundred times the usual work.
+// Traces this far below anything that shows or reacts are dropped first.
+// Channels are never negative, so their bit patterns order like the numbers and the test needs
+// no branch (a branch per channel would be mispredicted all over a floor of mixed colours).
+constexpr std::uint32_t TRACE_BITS = std::bit_cast<std::uint32_t>(1e-20f);
+
+float drop_trace(float c) {
+    std::uint32_t bits = std::bit_cast<std::uint32_t>(c);
+    bits &= 0u - static_cast<std::uint32_t>(bits >= TRACE_BITS);
+    return std::bit_cast<float>(bits);
+}
+
+
+// The channels of each lock's pair by lock id (1 in the pair, 0 outside), for the hold.
+constexpr PaintValue PAIR_OF[5] = {
+    {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
+
+// Scales a lock's pair up to held_sum, keeping its ratio; the result may exceed 1 on purpose.
+// Written as arithmetic on the pair's mask: locks of all three kinds lie side by side on the
+// floor, and a branch per channel would keep missing.
+inline PaintValue hold_pair(const PaintValue& v, std::uint8_t lock, float held_sum) {
+    const PaintValue& m = PAIR_OF[lock < 5 ? lock : 0];
+    const float s = v.red * m.red + v.yellow * m.yellow + v.blue * m.blue;
+    const float scaled = std::max(s, held_sum) / std::max(s, 0.0001f);
+    const float k = s > 0.0001f ? scaled : 1.0f;
+    // m × k + (1 - m) is exactly k inside the pair and exactly 1 outside it.
+    return {v.red * (m.red * k + (1.0f - m.red)), v.yellow * (m.yellow * k + (1.0f - m.yellow)),
+            v.blue * (m.blue * k + (1.0f - m.blue))};
+}
+
+// The row kernels read rows of cells as runs of floats, three to a cell.
+static_assert(sizeof(PaintValue) == 3 * sizeof(float) && std::is_standard_layout_v<PaintValue>);
+
+// The step's inner loops below run over every cell of a painted room 30 times a second. They
+// are written as straight arithmetic so the compiler can vectorise them, and on x86 they are
+// also built for newer instruction sets and picked at run time: the three interleaved paint
+// channels need SSE4.1's shuffles to vectorise at all.
+#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__)) && \
+    !defined(__SANITIZE_ADDRESS__)
+#define PAINT_ROW_KERNEL __attribute__((target_clones("avx2", "sse4.1", "default")))
+#else
+#define PAINT_ROW_KERNEL
+#endif
+
+// One row of the diffusion for cells that have all four neighbours: new = old + (mean - old) × rate,
+// neighbours summed right, left, down, up.
+PAINT_ROW_KERNEL void diffuse_row(const float* __restrict row, const float* __restrict up,
+                                  const float* __restrict down, float* __restrict out, int n, float rate) {
+    for (int j = 0; j < 3 * n; ++j) {
+        const float mean = (row[j + 3] + row[j - 3] + down[j] + up[j]) * 0.25f;
+        out[j] = row[j] + (mean - row[j]) * rate;
+    }
+}
+
+// Decay, lock lives, hold and reaction of one row, from the diffused values `next` into `out`.
+// A held cell's life falls by dt and its lock ends at 0. `reaction` receives each cell's
+// reaction, falling back to its lock as the reaction check does. Holes come in as zero paint
+// without a lock and stay so. Returns whether any cell still holds paint.
+PAINT_ROW_KERNEL bool settle_row(const float* __restrict next, float* __restrict out, std::uint32_t* __restrict lock,
+                                 float* __restrict life, std::uint32_t* __restrict reaction, int n, float keep,
+                                 float held_sum, float dt) {
+    int holds = 0;
+    for (int x = 0; x < n; ++x) {
+        const float left = life[x] - dt;
+        const int lasts = (lock[x] != 0u) & (left > 0.0f);
+        life[x] = lasts ? left : 0.0f;
+        const int l = static_cast<int>(lock[x]) * lasts;
+        lock[x] = static_cast<std::uint32_t>(l);
+
+        float r = drop_trace(next[3 * x] * keep);
+        float y = drop_trace(next[3 * x + 1] * keep);
+        float b = drop_trace(next[3 * x + 2] * keep);
+        const int wet = r * r + y * y + b * b >= EPSILON_SQUARED;
+        const float w = static_cast<float>(wet);
+        r *= w;
+        y *= w;
+        b *= w;
+        holds |= wet;
+        // The hold, as arithmetic on the pair's channels (1 inside the pair, 0 outside): locks of
+        // all three kinds lie side by side, and branches per channel would keep missing.
+        const float mr = static_cast<float>((l == 1) | (l == 2));
+        const float my = static_cast<float>((l == 1) | (l == 3));
+        const float mb = static_cast<float>((l == 2) | (l == 3));
+        const float s = r * mr + y * my + b * mb;
+        const float some = static_cast<float>(s > 0.0001f);
+        const float k = some * (std::max(s, held_sum) / std::max(s, 0.0001f)) + (1.0f - some);
+        // m × k + (1 - m) is exactly k inside the pair and exactly 1 outside it.
+        r *= mr * k + (1.0f - mr);
+        y *= my * k + (1.0f - my);
+        b *= mb * k + (1.0f - mb);
+        out[3 * x] = r;
+        out[3 * x + 1] = y;
+        out[3 * x + 2] = b;
+        // The reaction rule, branch-free: void first, then caramel, tea fog and vine.
+        const int is_void = (r >= PaintColor::VOID_THRESH) & (y >= PaintColor::VOID_THRESH) &
+                            (b >= PaintColor::VOID_THRESH);
+        const int pr = r > PaintColor::THRESH;
+        const int py = y > PaintColor::THRESH;
+        const int pb = b > PaintColor::THRESH;
+        int re = (pr & py) + 2 * (pr & pb & (1 - py)) + 3 * (py & pb & (1 - pr));
+        re += (4 - re) * is_void;
+        re += l * (re == 0);
+        reaction[x] = static_cast<std::uint32_t>(re);
+    }
+    return holds != 0;
+}
+
 } // namespace
 
 PaintGrid::PaintGrid(CellCoord size_, float cell_size_, engine::Vec2 origin_)
@@ -43,12 +154,13 @@ PaintGrid::PaintGrid(CellCoord size_, float cell_size_, engine::Vec2 origin_)
     _dead.assign(n, 0);
     _prev_reaction.assign(n, 0);
     _lock.assign(n, 0);
-    _lock_life.assign(n, 0.0);
+    _lock_life.assign(n, 0.0f);
     _pending.assign(n, 0);
     _pending_time.assign(n, 0.0);
     _still_time.assign(n, 0.0);
     _crystal_done.assign(n, 0);
     _next.assign(n, PaintValue{});
+    _row_reaction.assign(static_cast<std::size_t>(size.x), 0);
 }
 
 CellCoord PaintGrid::world_to_cell(engine::Vec2 p) const {
@@ -203,7 +315,7 @@ void PaintGrid::wash_world(engine::Vec2 p, float radius, float strength) {
         for (int x = b.box.x0; x <= b.box.x1; ++x) {
             const std::size_t i = static_cast<std::size_t>(y * size.x + x);
             _lock[i] = 0;
-            _lock_life[i] = 0.0;
+            _lock_life[i] = 0.0f;
         }
     }
     _mark_dirty(b.box);
@@ -222,7 +334,7 @@ int PaintGrid::kill_world(engine::Vec2 p, float radius, bool count_in_chain) {
             cells[i] = PaintValue{};
             stains[i] = PaintValue{};
             _lock[i] = 0;
-            _lock_life[i] = 0.0;
+            _lock_life[i] = 0.0f;
             _prev_reaction[i] = 0;
             _pending[i] = 0;
             _pending_time[i] = 0.0;
@@ -230,6 +342,7 @@ int PaintGrid::kill_world(engine::Vec2 p, float radius, bool count_in_chain) {
             _crystal_done[i] = 0;
             if (!_dead[i]) {
                 _dead[i] = 1;
+                ++_dead_count;
                 ++killed;
             }
         }
@@ -265,9 +378,10 @@ void PaintGrid::reset() {
     std::fill(cells.begin(), cells.end(), PaintValue{});
     std::fill(stains.begin(), stains.end(), PaintValue{});
     std::fill(_dead.begin(), _dead.end(), 0);
+    _dead_count = 0;
     std::fill(_prev_reaction.begin(), _prev_reaction.end(), 0);
     std::fill(_lock.begin(), _lock.end(), 0);
-    std::fill(_lock_life.begin(), _lock_life.end(), 0.0);
+    std::fill(_lock_life.begin(), _lock_life.end(), 0.0f);
     std::fill(_pending.begin(), _pending.end(), 0);
     std::fill(_pending_time.begin(), _pending_time.end(), 0.0);
     std::fill(_still_time.begin(), _still_time.end(), 0.0);
@@ -359,21 +473,11 @@ void PaintGrid::_diffuse(const CellBox& r, float rate) {
         int x = r.x0;
         if (x == 0) edge_cell(x++, y);
         const int inner_end = std::min(r.x1, w - 2);
-        const PaintValue* row = &cells[static_cast<std::size_t>(y * w)];
-        const PaintValue* down = row + w;
-        const PaintValue* up = row - w;
-        PaintValue* out = &_next[static_cast<std::size_t>(y * w)];
-        for (; x <= inner_end; ++x) {
-            const PaintValue& o = row[x];
-            const PaintValue& rt = row[x + 1];
-            const PaintValue& lt = row[x - 1];
-            const PaintValue& dn = down[x];
-            const PaintValue& upc = up[x];
-            const float mr = (rt.red + lt.red + dn.red + upc.red) * 0.25f;
-            const float my = (rt.yellow + lt.yellow + dn.yellow + upc.yellow) * 0.25f;
-            const float mb = (rt.blue + lt.blue + dn.blue + upc.blue) * 0.25f;
-            out[x] = PaintValue{o.red + (mr - o.red) * rate, o.yellow + (my - o.yellow) * rate,
-                                o.blue + (mb - o.blue) * rate};
+        if (x <= inner_end) {
+            const std::size_t i = static_cast<std::size_t>(y * w + x);
+            diffuse_row(&cells[i].red, &cells[i - static_cast<std::size_t>(w)].red,
+                        &cells[i + static_cast<std::size_t>(w)].red, &_next[i].red, inner_end - x + 1, rate);
+            x = inner_end + 1;
         }
         if (x <= r.x1) edge_cell(x, y);
     }
@@ -390,57 +494,58 @@ void PaintGrid::_step(double dt) {
     _diffuse(r, rate);
 
     const float keep = 1.0f - DECAY * static_cast<float>(dt);
+    const float held_sum = 2.0f * (LOCK_FLOOR + _settings.lock_floor_bonus);
     const double crystal_seconds = _settings.crystal_seconds;
-    _step_reports = 0;
-    _holds_paint = false;
+    const int n = r.x1 - r.x0 + 1;
+    std::uint32_t* const reaction = _row_reaction.data();
+    int reports = 0;
+    bool holds_paint = false;
     for (int y = r.y0; y <= r.y1; ++y) {
-        for (int x = r.x0; x <= r.x1; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y * size.x + x);
-            if (_dead[i]) {
-                // A hole holds nothing; its neighbours drain into it.
-                cells[i] = PaintValue{};
-                _lock[i] = 0;
-                _lock_life[i] = 0.0;
-                _prev_reaction[i] = 0;
-                continue;
+        const std::size_t i0 = static_cast<std::size_t>(y * size.x + r.x0);
+        if (_dead_count > 0) {
+            // Holes drain their neighbours through the diffusion but never take paint themselves.
+            for (int x = 0; x < n; ++x) {
+                if (_dead[i0 + static_cast<std::size_t>(x)]) _next[i0 + static_cast<std::size_t>(x)] = PaintValue{};
             }
-            PaintValue v = _next[i] * keep;
-            if (length_squared(v) < EPSILON_SQUARED) {
-                v = PaintValue{};
-            } else {
-                _holds_paint = true;
+        }
+        holds_paint |= settle_row(&_next[i0].red, &cells[i0].red, &_lock[i0], &_lock_life[i0], reaction, n, keep,
+                                  held_sum, static_cast<float>(dt));
+        if (crystal_seconds > 0.0) {
+            for (int x = 0; x < n; ++x) {
+                const std::size_t i = i0 + static_cast<std::size_t>(x);
+                if (!_dead[i]) _stand(i, r.x0 + x, y, cells[i], dt, crystal_seconds);
             }
-            if (_lock[i] != 0) {
-                _lock_life[i] -= dt;
-                if (_lock_life[i] <= 0.0) {
-                    _lock[i] = 0;
-                    _lock_life[i] = 0.0;
-                } else {
-                    v = _hold(v, static_cast<Reaction>(_lock[i]));
-                }
-            }
-            cells[i] = v;
-            if (crystal_seconds > 0.0) {
-                if (!v.is_zero() && v.max_channel() >= CRYSTAL_MIN) {
-                    if (!_crystal_done[i]) {
-                        _still_time[i] += dt;
-                        if (_still_time[i] >= crystal_seconds) {
-                            _crystal_done[i] = 1;
-                            crystal_formed.emit(CellCoord{x, y});
-                        }
-                    }
-                } else {
-                    _still_time[i] = 0.0;
-                }
-            }
-            _step_reports += _check_cell(static_cast<int>(i), x, y, v);
+        }
+        // Most rows settle on the reactions they already had.
+        if (std::memcmp(reaction, &_prev_reaction[i0], sizeof(std::uint32_t) * static_cast<std::size_t>(n)) == 0) {
+            continue;
+        }
+        for (int x = 0; x < n; ++x) {
+            const std::size_t i = i0 + static_cast<std::size_t>(x);
+            if (_dead[i] || reaction[x] == _prev_reaction[i]) continue;
+            reports += _settle(i, r.x0 + x, y, cells[i], static_cast<Reaction>(reaction[x]));
         }
     }
-    if (_has_pending) _step_reports += _advance_pending(r, dt);
-    bump_chain(_step_reports);
+    if (_has_pending) reports += _advance_pending(r, dt);
+    _step_reports = reports;
+    _holds_paint = holds_paint;
+    bump_chain(reports);
     // Steps stop once the paint has faded; a brush used from a signal handler during this
     // step has widened the rectangle and keeps it.
-    if (!_holds_paint && _dirty == r) _dirty = CellBox{};
+    if (!holds_paint && _dirty == r) _dirty = CellBox{};
+}
+
+void PaintGrid::_stand(std::size_t i, int x, int y, PaintValue v, double dt, double crystal_seconds) {
+    if (v.is_zero() || v.max_channel() < CRYSTAL_MIN) {
+        _still_time[i] = 0.0;
+        return;
+    }
+    if (_crystal_done[i]) return;
+    _still_time[i] += dt;
+    if (_still_time[i] >= crystal_seconds) {
+        _crystal_done[i] = 1;
+        crystal_formed.emit(CellCoord{x, y});
+    }
 }
 
 int PaintGrid::_advance_pending(const CellBox& r, double dt) {
@@ -495,54 +600,32 @@ double PaintGrid::_lock_life_of(Reaction r) const {
 }
 
 PaintValue PaintGrid::_hold(PaintValue v, Reaction r) const {
-    float* a = nullptr;
-    float* b = nullptr;
-    switch (r) {
-    case Reaction::CARAMEL:
-        a = &v.red;
-        b = &v.yellow;
-        break;
-    case Reaction::TEA_FOG:
-        a = &v.red;
-        b = &v.blue;
-        break;
-    case Reaction::VINE:
-        a = &v.yellow;
-        b = &v.blue;
-        break;
-    case Reaction::NONE:
-    case Reaction::VOID:
-        return v;
-    }
-    const float s = *a + *b;
-    if (s <= 0.0001f) return v;
-    // Scale the pair up to the floor, keeping its ratio; the result may exceed 1 on purpose.
-    const float floor = LOCK_FLOOR + _settings.lock_floor_bonus;
-    const float k = std::max(s, 2.0f * floor) / s;
-    *a *= k;
-    *b *= k;
-    return v;
+    if (!is_lockable(r)) return v;
+    return hold_pair(v, static_cast<std::uint8_t>(r), 2.0f * (LOCK_FLOOR + _settings.lock_floor_bonus));
 }
 
-int PaintGrid::_check_cell(int i, int x, int y, PaintValue& v) {
+int PaintGrid::_check_cell(std::size_t i, int x, int y, PaintValue v) {
     Reaction r = PaintColor::reaction_of(v);
     // A held cell keeps its product even when its channels alone no longer form it.
-    if (r == Reaction::NONE && _lock[i] != 0) r = static_cast<Reaction>(_lock[i]);
-    if (static_cast<std::uint8_t>(r) == _prev_reaction[i]) return 0;
-    _prev_reaction[i] = static_cast<std::uint8_t>(r);
+    if (r == Reaction::NONE) r = static_cast<Reaction>(_lock[i]);
+    if (static_cast<std::uint32_t>(r) == _prev_reaction[i]) return 0;
+    return _settle(i, x, y, v, r);
+}
+
+int PaintGrid::_settle(std::size_t i, int x, int y, PaintValue v, Reaction r) {
+    _prev_reaction[i] = static_cast<std::uint32_t>(r);
     if (r == Reaction::NONE) {
         _pending[i] = 0;
         _pending_time[i] = 0.0;
         return 0;
     }
     if (is_lockable(r)) {
-        _lock[i] = static_cast<std::uint8_t>(r);
-        _lock_life[i] = _lock_life_of(r);
-        v = _hold(v, r);
-        cells[i] = v;
+        _lock[i] = static_cast<std::uint32_t>(r);
+        _lock_life[i] = static_cast<float>(_lock_life_of(r));
+        cells[i] = _hold(v, r);
     } else {
         _lock[i] = 0;
-        _lock_life[i] = 0.0;
+        _lock_life[i] = 0.0f;
     }
     if (_settings.react_delay > 0.0) {
         _pending[i] = static_cast<std::uint8_t>(r);
@@ -571,7 +654,7 @@ int PaintGrid::_check_box(const CellBox& box) {
                 v = _hold(v, static_cast<Reaction>(_lock[i]));
                 cells[i] = v;
             }
-            reports += _check_cell(static_cast<int>(i), x, y, v);
+            reports += _check_cell(i, x, y, v);
         }
     }
     return reports;

@@ -190,20 +190,29 @@ private:
     void _diffuse(const CellBox& r, float rate);
     int _advance_pending(const CellBox& r, double dt);
     int _check_box(const CellBox& box);
-    int _check_cell(int i, int x, int y, PaintValue& v);
+    // The reaction check of cell i, whose stored value is v; returns the reports made (0 or 1).
+    // Values go by copy here and below, so the step's loop keeps them in registers.
+    int _check_cell(std::size_t i, int x, int y, PaintValue v);
+    // Cell i, holding v, settles on reaction r, which differs from its previous one.
+    int _settle(std::size_t i, int x, int y, PaintValue v, Reaction r);
+    // Crystal timer of a cell that holds v after this step.
+    void _stand(std::size_t i, int x, int y, PaintValue v, double dt, double crystal_seconds);
     double _lock_life_of(Reaction r) const;
     PaintValue _hold(PaintValue v, Reaction r) const;
-    bool _row_or_column_holds_paint() const;
 
+    // Reaction ids and locks are kept a word wide although a byte would hold them: the step's
+    // vectorised loop then works on lanes of one width.
     std::vector<std::uint8_t> _dead;
-    std::vector<std::uint8_t> _prev_reaction;
-    std::vector<std::uint8_t> _lock;
-    std::vector<double> _lock_life;
+    std::vector<std::uint32_t> _prev_reaction;
+    std::vector<std::uint32_t> _lock;
+    std::vector<float> _lock_life;
     std::vector<std::uint8_t> _pending;
     std::vector<double> _pending_time;
     std::vector<double> _still_time;
     std::vector<std::uint8_t> _crystal_done;
     std::vector<PaintValue> _next;  // diffusion's second buffer
+    std::vector<std::uint32_t> _row_reaction;  // the step's reactions of one row
+    int _dead_count = 0;
 
     Settings _settings;
     double _accumulator = 0.0;

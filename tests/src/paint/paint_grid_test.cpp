@@ -366,7 +366,7 @@ TEST(PaintGridStepTest, ATickCatchesUpAtMostThreeSteps) {
     const Frame frames[] = {{0.2, 3}, {0.0, 6}, {0.0, 6}, {1.0 / 60.0, 6}, {1.0 / 60.0, 7}, {-1.0, 7}};
     for (const Frame& f : frames) {
         g.tick(f.delta);
-        EXPECT_NEAR(g.lock_life_at(c), 14.0 - f.total_steps * STEP, 1e-9) << f.delta;
+        EXPECT_NEAR(g.lock_life_at(c), 14.0 - f.total_steps * STEP, 1e-5) << f.delta;
     }
 }
 
@@ -386,7 +386,7 @@ TEST(PaintGridReactionTest, ACellReportsOnceAndItsLockCountsFromTheFirstReport) 
     run(g, 1.0);
     g.add_paint_world(corner(10, 10), 56.0f, PaintColor::YELLOW);
     EXPECT_EQ(heard.reports_at(c, R::CARAMEL), 1);
-    EXPECT_NEAR(g.lock_life_at(c), 13.0, 1e-6);
+    EXPECT_NEAR(g.lock_life_at(c), 13.0, 1e-4);
 
     g.add_paint_world(corner(10, 10), 56.0f, PaintColor::BLUE);
     EXPECT_EQ(heard.reports_at(c, R::VOID), 1);
