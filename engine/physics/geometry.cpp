@@ -103,6 +103,9 @@ std::optional<float> ray_circle(Vec2 p, Vec2 m, Vec2 c, float r) {
     if (a <= TINY) return std::nullopt;
     const float b = dot(f, m);
     const float cc = dot(f, f) - r * r;
+    // Already on or in the circle (a rounding hair away from where the caller saw it): a touch
+    // now if it moves deeper.
+    if (cc <= 0.0f) return b < 0.0f ? std::optional<float>(0.0f) : std::nullopt;
     const float disc = b * b - a * cc;
     if (disc < 0.0f) return std::nullopt;
     const float t = (-b - std::sqrt(disc)) / a;
@@ -169,7 +172,17 @@ std::optional<Hit> toi_circle_rect(const Placed& c, Vec2 m, const Placed& r) {
         const float len = std::sqrt(dot(d, d));
         local_normal = len > TINY ? mul(d, 1.0f / len) : neg(ml);
     } else {
-        if (enter < 0.0f || axis < 0) return std::nullopt; // started inside: not this function's case
+        if (axis < 0) return std::nullopt;
+        if (enter < 0.0f) {
+            // Starting a rounding hair inside: a touch now if it moves deeper, by the nearest face.
+            Vec2 n{};
+            circle_rect(c, r, n);
+            if (!(dot(m, n) < 0.0f)) return std::nullopt;
+            Hit hit;
+            hit.normal = n;
+            hit.point = sub(c.center, mul(n, c.radius));
+            return hit;
+        }
         local_normal = axis == 0 ? Vec2{side, 0.0f} : Vec2{0.0f, side};
     }
     Hit hit;
@@ -203,7 +216,13 @@ std::optional<Hit> toi_rect_rect(const Placed& a, Vec2 m, const Placed& b) {
         }
         leave = std::min(leave, t1);
     }
-    if (enter > leave || enter > 1.0f || enter < 0.0f) return std::nullopt;
+    if (enter > leave || enter > 1.0f || leave < 0.0f) return std::nullopt;
+    if (enter < 0.0f) {
+        // Starting a rounding hair inside: a touch now if it moves deeper, by the nearest face.
+        rect_rect(a, b, normal);
+        if (!(dot(m, normal) < 0.0f)) return std::nullopt;
+        enter = 0.0f;
+    }
     Hit hit;
     hit.t = enter;
     hit.normal = normal;

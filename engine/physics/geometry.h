@@ -56,8 +56,9 @@ Box swept(const Box& b, Vec2 motion, float margin);
 /// For two rectangles apart the distance is a lower bound (exact along a face).
 float separation(const Placed& a, const Placed& b, Vec2& normal);
 
-/// The first touch of `a` moved by `motion` against the fixed `b`, when `a` starts apart
-/// from `b`; nothing when the motion never reaches it.
+/// The first touch of `a` moved by `motion` against the fixed `b`, for an `a` that starts apart
+/// from `b` (see `separation`); nothing when the motion never reaches it. Where rounding puts the
+/// start on or inside `b`, a motion that goes deeper touches at t = 0.
 std::optional<Hit> time_of_impact(const Placed& a, Vec2 motion, const Placed& b);
 
 /// True when the point lies in the shape or on its edge.

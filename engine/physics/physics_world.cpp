@@ -204,12 +204,13 @@ void PhysicsWorld::first_hit(const std::vector<geom::Placed>& shapes, const geom
                 Found f;
                 Vec2 n{};
                 const float gap = geom::separation(mover, other, n);
-                if (gap <= TOUCH_PX) {
-                    // Already touching or inside: a move into the face stops at once; a shape it
-                    // starts inside stops a cast, but never a body's own move.
+                if (gap <= 0.0f) {
+                    // Touching or inside: a move into the face stops at once; a shape it starts
+                    // inside stops a cast, but a body's own move only when barely in (the slack
+                    // of an earlier stop), never when deep in. Shapes apart, even by a hair, get
+                    // the exact first touch below, so a body glides past a corner it clears.
                     const bool into = motion.dot(n) < -INTO_SHARE * motion_len;
-                    const bool inside = gap < 0.0f;
-                    if (overlap_hits ? !(into || inside) : (gap < -TOUCH_PX || !into)) continue;
+                    if (overlap_hits ? !(into || gap < 0.0f) : (gap < -TOUCH_PX || !into)) continue;
                     f.t = 0.0f;
                     f.gap = gap;
                     f.normal = n;

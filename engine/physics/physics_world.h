@@ -27,8 +27,8 @@ class PhysicsWorld {
 public:
     /// Gap left between a stopped mover and what it met, px.
     static constexpr float SKIN_PX = 0.02f;
-    /// Shapes closer than this count as touching, px: a move into them stops at once, and an
-    /// overlap shallower than this still stops a sweep.
+    /// An overlap shallower than this still stops a sweep that moves deeper, px; a deeper one
+    /// (a shape the mover starts inside) does not.
     static constexpr float TOUCH_PX = 0.05f;
     /// Contacts one slide follows at most.
     static constexpr int SLIDE_ITERATIONS = 4;

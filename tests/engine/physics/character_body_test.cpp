@@ -38,10 +38,20 @@ struct SlideCase {
 TEST(CharacterBody, SlidesAlongWallsAndIntoCorners) {
     const Box floor{{0, 20}, {400, 20}};
     const Box side{{20, 0}, {20, 400}};
+    const Box left_block{{-100, 20}, {200, 20}};
+    const Box right_block{{100, 20}, {200, 20}};
     const Box slope{{30, 0}, {20, 400}, std::numbers::pi_v<float> / 4.0f};
     const float H = std::numbers::sqrt2_v<float> / 2.0f;
     const SlideCase cases[] = {
         {"along a floor", {floor}, {0, -1}, {120, 120}, {60, -SKIN}, {120, 0}, false, {{0, -1}}},
+        {"along a floor of two blocks",
+         {left_block, right_block},
+         {-30, -1},
+         {120, 120},
+         {30, -SKIN},
+         {120, 0},
+         false,
+         {{0, -1}}},
         {"along a side wall", {side}, {-1, 0}, {120, 120}, {-SKIN, 60}, {0, 120}, true, {{-1, 0}}},
         {"into an inner corner",
          {floor, side},
