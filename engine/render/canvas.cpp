@@ -42,9 +42,10 @@ void vertex_normals(std::span<const Vec2> p, bool closed, std::vector<Vec2>& nor
         bool has_next = closed || i + 1 < n;
         Vec2 np = has_prev ? edge_normal((i + n - 1) % n, i) : Vec2{};
         Vec2 nn = has_next ? edge_normal(i, (i + 1) % n) : Vec2{};
-        if (!has_prev) {
+        // A repeated point has no edge on one side: it takes the other side's normal unmitred.
+        if (!has_prev || np.length_squared() == 0.0f) {
             normals[i] = nn;
-        } else if (!has_next) {
+        } else if (!has_next || nn.length_squared() == 0.0f) {
             normals[i] = np;
         } else {
             Vec2 m = (np + nn).normalized();
@@ -516,24 +517,39 @@ void Canvas::styled_box(const Rect& r, const BoxStyle& s) {
     to_target(outer);
     to_target(inner);
     if (border && s.border_color.a > 0.0f) {
-        // The border's outer edge is soft; its inner edge meets the background exactly.
-        std::vector<Vec2> normals;
-        vertex_normals(outer, true, normals);
+        // Both edges of the border are soft. With a background, the border runs half a pixel under it and the
+        // background's own soft rim blends the two; without one, the border fades out inwards.
+        std::vector<Vec2> n_out, n_in;
+        vertex_normals(outer, true, n_out);
+        vertex_normals(inner, true, n_in);
+        const bool center = s.draw_center && s.background.a > 0.0f;
         tmp.resize(outer.size());
-        for (std::size_t i = 0; i < outer.size(); ++i) tmp[i] = outer[i] - normals[i] * 0.5f;
-        ring(tmp, inner, s.border_color);
+        std::vector<Vec2> inner_edge(inner.size());
+        for (std::size_t i = 0; i < outer.size(); ++i) tmp[i] = outer[i] - n_out[i] * 0.5f;
+        for (std::size_t i = 0; i < inner.size(); ++i) inner_edge[i] = inner[i] + n_in[i] * (center ? -0.5f : 0.5f);
+        ring(tmp, inner_edge, s.border_color);
         Color c = mod(s.border_color), e = c.with_alpha(0.0f);
-        for (std::size_t i = 0; i < outer.size(); ++i) {
-            std::size_t j = (i + 1) % outer.size();
-            Vec2 oi = outer[i] + normals[i] * 0.5f, oj = outer[j] + normals[j] * 0.5f;
-            push_target(tmp[i], {}, c);
-            push_target(oi, {}, e);
-            push_target(oj, {}, e);
-            push_target(tmp[i], {}, c);
-            push_target(oj, {}, e);
-            push_target(tmp[j], {}, c);
+        auto feather = [&](const std::vector<Vec2>& solid, const std::vector<Vec2>& clear) {
+            for (std::size_t i = 0; i < solid.size(); ++i) {
+                std::size_t j = (i + 1) % solid.size();
+                push_target(solid[i], {}, c);
+                push_target(clear[i], {}, e);
+                push_target(clear[j], {}, e);
+                push_target(solid[i], {}, c);
+                push_target(clear[j], {}, e);
+                push_target(solid[j], {}, c);
+            }
+        };
+        std::vector<Vec2> clear_out(outer.size());
+        for (std::size_t i = 0; i < outer.size(); ++i) clear_out[i] = outer[i] + n_out[i] * 0.5f;
+        feather(tmp, clear_out);
+        if (center) {
+            fill_convex_aa(inner, s.background);
+        } else {
+            std::vector<Vec2> clear_in(inner.size());
+            for (std::size_t i = 0; i < inner.size(); ++i) clear_in[i] = inner[i] - n_in[i] * 0.5f;
+            feather(inner_edge, clear_in);
         }
-        if (s.draw_center && s.background.a > 0.0f) fill_fan(inner, s.background);
     } else if (s.draw_center && s.background.a > 0.0f) {
         if (s.corner_radius <= 0.0f && axis_aligned(_current)) {
             fill_fan(outer, s.background);

@@ -2,6 +2,7 @@
 // properties (colours at points, the text's extent, the clip, mipmapped minification), never a
 // golden image. The screenshot is saved as test-output/render_scene.png.
 #include "engine/core/scene_tree.h"
+#include "engine/render/box_style.h"
 #include "engine/render/canvas.h"
 #include "engine/render/material.h"
 #include "engine/render/placed_node.h"
@@ -93,6 +94,28 @@ TEST_F(RenderScene, KnownSceneHasTheRightPixels) {
         c.set_clip(Rect{{900, 50}, {100, 100}});
         c.rect(Rect{{850, 0}, {250, 200}}, Color{1, 0, 1, 1});
         c.reset_clip();
+    });
+
+    // The rest of the canvas, for the eye: a styled box, dashes, an arc, a shaded polygon, a rotated outline.
+    add<Painter>(root, "extras", [](Canvas& c) {
+        BoxStyle box;
+        box.background = Color{0.98f, 0.96f, 0.9f, 1};
+        box.set_border_width(3);
+        box.border_color = Color{0.35f, 0.25f, 0.2f, 1};
+        box.corner_radius = 14;
+        box.shadow_size = 8;
+        box.shadow_color = Color{0, 0, 0, 0.35f};
+        box.shadow_offset = {4, 4};
+        c.styled_box(Rect{{420, 200}, {220, 110}}, box);
+        c.dashed_line({680, 220}, {880, 300}, Color{0.2f, 0.2f, 0.6f, 1}, 3.0f, 10.0f, 6.0f);
+        c.arc({1100, 260}, 50, 0.0f, 4.5f, 40, Color{0.8f, 0.3f, 0.1f, 1}, 5.0f);
+        const Vec2 pts[] = {{1150, 560}, {1250, 560}, {1250, 680}, {1200, 600}, {1150, 680}};
+        const Color cols[] = {Color{1, 0, 0, 1}, Color{1, 1, 0, 1}, Color{0, 0, 1, 1}, Color{0, 1, 0, 1}, Color{1, 0, 1, 1}};
+        c.polygon(pts, cols);
+        c.set_transform({700, 600}, 0.5f, {1.5f, 1.0f});
+        c.rect(Rect{{-40, -30}, {80, 60}}, Color{0.1f, 0.5f, 0.3f, 1}, false, 2.0f);
+        c.circle({0, 0}, 12, Color{0.1f, 0.5f, 0.3f, 0.6f});
+        c.reset_transform();
     });
 
     // 1,505 one-pixel stripes squeezed into 10 px: mipmaps average them to grey.
