@@ -9,6 +9,7 @@
 #include "engine/input/sdl_input.h"
 #include "engine/platform/sdl_frame_source.h"
 #include "engine/render/renderer.h"
+#include "engine/render/viewport.h"
 #include "engine/resource/resources.h"
 
 #include <SDL.h>
@@ -170,6 +171,9 @@ App::App(AppOptions options) : _options(std::move(options)), _impl(std::make_uni
         perf.update_ms = std::max<int64_t>(total - m.physics_us, 0) / 1000.0;
     });
     Input& in = t.service<Input>();
+    // After Input has taken the frame's events: the pointer the viewport reports is this frame's.
+    t.add_frame_begin_hook(
+        [&t] { t.service<Viewport>().set_mouse_position(t.service<Input>().mouse_position()); });
     in.set_mouse_visibility_hook([](bool visible) {
         if (process().window) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
     });
@@ -249,6 +253,13 @@ int App::run() {
             int w = 0, h = 0;
             SDL_GetWindowSize(m.window, &w, &h);
             m.sdl_input->set_window_size(w, h);
+            int pw = 0, ph = 0;
+            SDL_GL_GetDrawableSize(m.window, &pw, &ph);
+            // Mouse and touch positions are read in view coordinates, letterbox and all, from the
+            // very first frame; the renderer keeps the viewport's window size current after that.
+            tree().service<Viewport>().set_window_size(pw, ph, w, h);
+            SceneTree& t = tree();
+            m.sdl_input->set_mapping([&t](Vec2 p) { return t.service<Viewport>().window_to_view(p); });
             m.fixed_step = _options.frames >= 0;
             m.source =
                 std::make_unique<SdlFrameSource>(*m.sdl_input, m.fixed_step ? FixedFrameSource::STEP : 0.0);

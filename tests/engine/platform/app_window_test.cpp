@@ -1,9 +1,11 @@
 // The windowed loop under SDL's offscreen driver: events SDL queues reach the tree's input,
-// window notices reach the nodes, and closing the window ends the run with code 0.
+// the pointer is read in view coordinates, window notices reach the nodes, and closing the
+// window ends the run with code 0.
 #include "engine/core/node.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
 #include "engine/platform/app.h"
+#include "engine/render/viewport.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -21,9 +23,11 @@ struct Script : Node {
     std::vector<bool> cancel_pressed;
     std::vector<int> notices;
     std::vector<double> dts;
+    std::vector<Vec2> pointer;
     size_t next = 0;
     void update(double dt) override {
         dts.push_back(dt);
+        pointer.push_back(tree()->service<Input>().mouse_position());
         cancel_pressed.push_back(tree()->service<Input>().was_pressed("ui_cancel"));
         if (next < events.size()) SDL_PushEvent(&events[next++]);
     }
@@ -51,12 +55,18 @@ TEST(AppWindow, LiveEventsReachTheTreeAndClosingTheWindowQuits) {
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    script->events = {key_down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), focus, quit};
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 80; // a quarter of the 320 × 180 window, which shows the 1280 × 720 view
+    motion.motion.y = 45;
+    script->events = {key_down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), motion, focus, quit};
 
     ASSERT_EQ(app.run(), 0);
     // The frame that takes the close still runs; then the loop ends, long before 20 frames.
-    ASSERT_EQ(script->dts.size(), 4u);
-    EXPECT_EQ(script->cancel_pressed, (std::vector<bool>{false, true, false, false}));
+    ASSERT_EQ(script->dts.size(), 5u);
+    EXPECT_EQ(script->cancel_pressed, (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(script->pointer[2], (Vec2{320, 180})) << "the pointer in view coordinates";
+    EXPECT_EQ(app.tree().service<Viewport>().mouse_position(), (Vec2{320, 180}));
     EXPECT_NE(std::find(script->notices.begin(), script->notices.end(), Node::NOTICE_FOCUS_OUT),
               script->notices.end());
     EXPECT_EQ(script->notices.back(), Node::NOTICE_CLOSE_REQUEST);
