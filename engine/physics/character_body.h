@@ -24,6 +24,7 @@ public:
     int contact_count() const { return static_cast<int>(_contacts.size()); }
     /// Contact `index` of the last slide (which must be in range).
     const Collision& contact(int index) const;
+    /// Every contact of the last slide, in the order they were met.
     const std::vector<Collision>& contacts() const { return _contacts; }
     /// True when a contact of the last slide faces sideways (see `is_wall_normal`).
     bool touches_wall() const;

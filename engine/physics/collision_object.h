@@ -24,6 +24,7 @@ public:
 
     ~CollisionObject() override;
 
+    /// What the world does with this object (fixed by its class).
     Kind kind() const { return _kind; }
     /// Adds a shape and returns its index.
     int add_shape(const Shape& shape);
@@ -39,6 +40,7 @@ public:
     void set_shape_disabled(int index, bool disabled);
     /// Removes every shape.
     void clear_shapes();
+    /// Number of shapes, disabled ones included.
     int shape_count() const { return static_cast<int>(_shapes.size()); }
     /// Shape `index` (which must be in range).
     const Shape& shape(int index) const;
