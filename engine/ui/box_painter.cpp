@@ -15,8 +15,10 @@ void rounded_contour(const Rect& r, float radius, std::vector<Vec2>& out) {
     radius = std::clamp(radius, 0.0f, std::min(r.size.x, r.size.y) * 0.5f);
     const int k = std::clamp(static_cast<int>(std::ceil(radius / 1.5f)), 1, 24);
     const Vec2 lo = r.position, hi = r.end();
-    const Vec2 centers[4] = {{hi.x - radius, lo.y + radius}, {hi.x - radius, hi.y - radius},
-                             {lo.x + radius, hi.y - radius}, {lo.x + radius, lo.y + radius}};
+    const Vec2 centers[4] = {{hi.x - radius, lo.y + radius},
+                             {hi.x - radius, hi.y - radius},
+                             {lo.x + radius, hi.y - radius},
+                             {lo.x + radius, lo.y + radius}};
     constexpr float QUARTER = std::numbers::pi_v<float> * 0.5f;
     for (int c = 0; c < 4; ++c) {
         const float start = -QUARTER + static_cast<float>(c) * QUARTER;

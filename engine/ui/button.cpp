@@ -1,12 +1,14 @@
 #include "engine/ui/button.h"
 
 #include "engine/render/canvas.h"
-#include "engine/ui/box_painter.h"
 #include "engine/text/font.h"
+#include "engine/ui/box_painter.h"
 
 namespace engine {
 
-Button::Button(std::string t, std::string name) : Widget(std::move(name)), text(std::move(t)) { focusable = true; }
+Button::Button(std::string t, std::string name) : Widget(std::move(name)), text(std::move(t)) {
+    focusable = true;
+}
 
 bool Button::press() {
     if (is_disabled()) return false;
@@ -51,10 +53,20 @@ void Button::draw(Canvas& canvas) {
     const BoxStyle* box = &style_normal;
     Color ink = font_color;
     switch (st) {
-    case ButtonState::NORMAL: break;
-    case ButtonState::HOVER: box = &style_hover; ink = font_hover_color; break;
-    case ButtonState::PRESSED: box = &style_pressed; ink = font_pressed_color; break;
-    case ButtonState::DISABLED: box = &style_disabled; ink = font_disabled_color; break;
+    case ButtonState::NORMAL:
+        break;
+    case ButtonState::HOVER:
+        box = &style_hover;
+        ink = font_hover_color;
+        break;
+    case ButtonState::PRESSED:
+        box = &style_pressed;
+        ink = font_pressed_color;
+        break;
+    case ButtonState::DISABLED:
+        box = &style_disabled;
+        ink = font_disabled_color;
+        break;
     }
     const bool focus = has_focus();
     if (focus && st != ButtonState::PRESSED && st != ButtonState::DISABLED) ink = font_focus_color;

@@ -23,15 +23,16 @@ public:
     explicit Button(std::string text = {}, std::string name = "Button");
 
     std::string text;
-    std::shared_ptr<Font> font;                   ///< nullptr: the default face
-    float font_size = UiTheme::BUTTON_FONT_SIZE;  ///< px
-    Vec2 padding{28.0f, 10.0f};                   ///< px between the text and the box edge, per side
+    std::shared_ptr<Font> font;                  ///< nullptr: the default face
+    float font_size = UiTheme::BUTTON_FONT_SIZE; ///< px
+    Vec2 padding{28.0f, 10.0f};                  ///< px between the text and the box edge, per side
 
     BoxStyle style_normal = UiTheme::button_normal();
     BoxStyle style_hover = UiTheme::button_hover();
     BoxStyle style_pressed = UiTheme::button_pressed();
     BoxStyle style_disabled = UiTheme::button_disabled();
-    BoxStyle style_focus = UiTheme::focus_ring(15.0f); ///< drawn over the state's box, FOCUS_GAP px outside it
+    BoxStyle style_focus =
+        UiTheme::focus_ring(15.0f); ///< drawn over the state's box, FOCUS_GAP px outside it
     Color font_color = UiTheme::INK;
     Color font_hover_color = UiTheme::INK;
     Color font_pressed_color = UiTheme::INK;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Centered::Centered(std::string name) : Widget(std::move(name)) { mouse_mode = MouseMode::PASS; }
+Centered::Centered(std::string name) : Widget(std::move(name)) {
+    mouse_mode = MouseMode::PASS;
+}
 
 Vec2 Centered::content_min_size() const {
     Vec2 m;

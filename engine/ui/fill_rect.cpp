@@ -6,6 +6,8 @@ namespace engine {
 
 FillRect::FillRect(Color c, std::string name) : Widget(std::move(name)), color(c) {}
 
-void FillRect::draw(Canvas& canvas) { canvas.rect(local_rect(), color); }
+void FillRect::draw(Canvas& canvas) {
+    canvas.rect(local_rect(), color);
+}
 
 } // namespace engine

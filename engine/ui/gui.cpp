@@ -27,15 +27,21 @@ std::pair<int, std::uint64_t> stacking(const Widget* w) {
 
 Vec2 direction_vector(FocusDirection d) {
     switch (d) {
-    case FocusDirection::UP: return {0.0f, -1.0f};
-    case FocusDirection::DOWN: return {0.0f, 1.0f};
-    case FocusDirection::LEFT: return {-1.0f, 0.0f};
-    case FocusDirection::RIGHT: return {1.0f, 0.0f};
+    case FocusDirection::UP:
+        return {0.0f, -1.0f};
+    case FocusDirection::DOWN:
+        return {0.0f, 1.0f};
+    case FocusDirection::LEFT:
+        return {-1.0f, 0.0f};
+    case FocusDirection::RIGHT:
+        return {1.0f, 0.0f};
     }
     return {};
 }
 
-Vec2 global_center(const Widget* w) { return w->global_transform().xform(w->local_rect().center()); }
+Vec2 global_center(const Widget* w) {
+    return w->global_transform().xform(w->local_rect().center());
+}
 
 } // namespace
 
@@ -80,7 +86,8 @@ std::vector<Widget*> Gui::widgets_at(Vec2 view_point) {
         if (hit(w, view_point, nullptr)) hits.push_back(w);
     }
     // Higher layers lie on top; within a layer, the later widget in the tree is drawn over the earlier.
-    std::stable_sort(hits.begin(), hits.end(), [](const Widget* a, const Widget* b) { return stacking(a) > stacking(b); });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const Widget* a, const Widget* b) { return stacking(a) > stacking(b); });
     return hits;
 }
 
@@ -192,11 +199,13 @@ bool Gui::handle(const InputEvent& e) {
     drop_stale();
     if (e.kind == InputEventKind::MOUSE_MOTION || e.kind == InputEventKind::MOUSE_BUTTON) {
         std::vector<Handle<Widget>> hits;
-        for (Widget* w : widgets_at(e.position)) hits.emplace_back(w);
+        for (Widget* w : widgets_at(e.position))
+            hits.emplace_back(w);
         set_hovered(hits.empty() ? nullptr : hits.front().get());
         // A held press sees every motion and its own release, wherever the pointer is.
         if (Widget* held = _held.get()) {
-            const bool release = e.kind == InputEventKind::MOUSE_BUTTON && !e.pressed && e.button == MouseButton::LEFT;
+            const bool release =
+                e.kind == InputEventKind::MOUSE_BUTTON && !e.pressed && e.button == MouseButton::LEFT;
             if (e.kind == InputEventKind::MOUSE_MOTION || release) {
                 if (release) _held.reset();
                 deliver_at(held, e, e.position);

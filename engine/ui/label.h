@@ -18,16 +18,16 @@ public:
     explicit Label(std::string text = {}, std::string name = "Label");
 
     std::string text;
-    std::shared_ptr<Font> font;            ///< nullptr: the default face
-    float font_size = UiTheme::FONT_SIZE;  ///< px
+    std::shared_ptr<Font> font;           ///< nullptr: the default face
+    float font_size = UiTheme::FONT_SIZE; ///< px
     Color color = UiTheme::INK;
-    float outline_size = 0.0f;             ///< px around each glyph; the rect leaves room for it
+    float outline_size = 0.0f; ///< px around each glyph; the rect leaves room for it
     Color outline_color = UiTheme::PAPER;
     HAlign h_align = HAlign::LEFT;
     Align v_align = Align::BEGIN;
-    bool autowrap = false;                 ///< break lines to the width (size.x, else custom_min_size.x)
-    float line_spacing = 0.0f;             ///< extra px between lines
-    bool clip = false;                     ///< draw only inside the rect (and ask for no width)
+    bool autowrap = false;     ///< break lines to the width (size.x, else custom_min_size.x)
+    float line_spacing = 0.0f; ///< extra px between lines
+    bool clip = false;         ///< draw only inside the rect (and ask for no width)
 
     /// The measured text plus the outline on each side; wrapped at the width when autowrap is on.
     Vec2 content_min_size() const override;

@@ -30,6 +30,8 @@ void Panel::arrange() {
         if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->visible) fit_child(*w, r);
 }
 
-void Panel::draw(Canvas& canvas) { draw_box(canvas, local_rect(), style); }
+void Panel::draw(Canvas& canvas) {
+    draw_box(canvas, local_rect(), style);
+}
 
 } // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Picture::Picture(std::shared_ptr<Texture> tex, std::string name) : Widget(std::move(name)), texture(std::move(tex)) {
+Picture::Picture(std::shared_ptr<Texture> tex, std::string name)
+    : Widget(std::move(name)), texture(std::move(tex)) {
     mouse_mode = MouseMode::IGNORE;
 }
 
@@ -17,7 +18,8 @@ bool Picture::placement(Rect* dst, Rect* src) const {
     if (!s.has_area()) return false;
     Rect d = local_rect();
     switch (fit) {
-    case PictureFit::STRETCH: break;
+    case PictureFit::STRETCH:
+        break;
     case PictureFit::KEEP_ASPECT_CENTERED: {
         const float k = std::min(size.x / s.size.x, size.y / s.size.y);
         const Vec2 shown = s.size * k;

@@ -17,13 +17,14 @@ public:
     explicit Picture(std::shared_ptr<Texture> texture = nullptr, std::string name = "Picture");
 
     std::shared_ptr<Texture> texture;
-    std::optional<Rect> region;    ///< texels of the texture to show (nullopt: all of it)
+    std::optional<Rect> region; ///< texels of the texture to show (nullopt: all of it)
     PictureFit fit = PictureFit::KEEP_ASPECT_CENTERED;
     bool flip_x = false;
     bool flip_y = false;
     TextureFilter filter = TextureFilter::LINEAR;
 
-    /// Where the picture lands in local space and which texels it shows (before flipping); false when nothing shows.
+    /// Where the picture lands in local space and which texels it shows (before flipping); false when nothing
+    /// shows.
     bool placement(Rect* dst, Rect* src) const;
     void draw(Canvas& canvas) override;
 };

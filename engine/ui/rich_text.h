@@ -17,13 +17,13 @@ class RichText : public Widget {
 public:
     explicit RichText(std::string text = {}, std::string name = "RichText");
 
-    std::string text;                      ///< with colour markup
-    std::shared_ptr<Font> font;            ///< nullptr: the default face
-    float font_size = UiTheme::FONT_SIZE;  ///< px
-    Color default_color = UiTheme::INK;    ///< the colour outside every span
+    std::string text;                     ///< with colour markup
+    std::shared_ptr<Font> font;           ///< nullptr: the default face
+    float font_size = UiTheme::FONT_SIZE; ///< px
+    Color default_color = UiTheme::INK;   ///< the colour outside every span
     HAlign h_align = HAlign::LEFT;
-    bool autowrap = true;                  ///< break lines to the width (size.x, else custom_min_size.x)
-    float line_spacing = 0.0f;             ///< extra px between lines
+    bool autowrap = true;      ///< break lines to the width (size.x, else custom_min_size.x)
+    float line_spacing = 0.0f; ///< extra px between lines
 
     /// Height of the content at the width; the width of the widest line when not wrapping.
     Vec2 content_min_size() const override;

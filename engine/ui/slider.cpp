@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Slider::Slider(std::string name) : Widget(std::move(name)) { focusable = true; }
+Slider::Slider(std::string name) : Widget(std::move(name)) {
+    focusable = true;
+}
 
 void Slider::set_value(float v) {
     const float lo = std::min(min_value, max_value), hi = std::max(min_value, max_value);
@@ -24,9 +26,13 @@ float Slider::ratio() const {
     return span != 0.0f ? std::clamp((_value - min_value) / span, 0.0f, 1.0f) : 0.0f;
 }
 
-float Slider::key_step() const { return step > 0.0f ? step : (max_value - min_value) / 20.0f; }
+float Slider::key_step() const {
+    return step > 0.0f ? step : (max_value - min_value) / 20.0f;
+}
 
-Vec2 Slider::content_min_size() const { return {160.0f, grabber_radius * 2.0f + UiTheme::FOCUS_GAP * 2.0f}; }
+Vec2 Slider::content_min_size() const {
+    return {160.0f, grabber_radius * 2.0f + UiTheme::FOCUS_GAP * 2.0f};
+}
 
 void Slider::set_from_x(float x) {
     const float usable = size.x - 2.0f * grabber_radius;
@@ -49,12 +55,14 @@ void Slider::on_widget_input(const InputEvent& e) {
         return;
     }
     if (!e.pressed || is_disabled()) return;
-    const bool left = (e.kind == InputEventKind::KEY && e.key == Key::LEFT) ||
-                      (e.kind == InputEventKind::GAMEPAD_BUTTON && e.gamepad_button == GamepadButton::DPAD_LEFT) ||
-                      e.is_action_pressed("ui_left", true);
-    const bool right = (e.kind == InputEventKind::KEY && e.key == Key::RIGHT) ||
-                       (e.kind == InputEventKind::GAMEPAD_BUTTON && e.gamepad_button == GamepadButton::DPAD_RIGHT) ||
-                       e.is_action_pressed("ui_right", true);
+    const bool left =
+        (e.kind == InputEventKind::KEY && e.key == Key::LEFT) ||
+        (e.kind == InputEventKind::GAMEPAD_BUTTON && e.gamepad_button == GamepadButton::DPAD_LEFT) ||
+        e.is_action_pressed("ui_left", true);
+    const bool right =
+        (e.kind == InputEventKind::KEY && e.key == Key::RIGHT) ||
+        (e.kind == InputEventKind::GAMEPAD_BUTTON && e.gamepad_button == GamepadButton::DPAD_RIGHT) ||
+        e.is_action_pressed("ui_right", true);
     if (left || right) {
         accept_event();
         set_value(_value + (right ? key_step() : -key_step()));
@@ -72,11 +80,13 @@ void Slider::draw(Canvas& canvas) {
     groove.background = track_color * faded;
     groove.corner_radius = track_height * 0.5f;
     canvas.styled_box(Rect::from_xywh(x0 - track_height * 0.5f, cy - track_height * 0.5f,
-                                      x1 - x0 + track_height, track_height), groove);
+                                      x1 - x0 + track_height, track_height),
+                      groove);
     BoxStyle filled = groove;
     filled.background = fill_color * faded;
     canvas.styled_box(Rect::from_xywh(x0 - track_height * 0.5f, cy - track_height * 0.5f,
-                                      gx - x0 + track_height, track_height), filled);
+                                      gx - x0 + track_height, track_height),
+                      filled);
 
     const bool focus = has_focus();
     if (focus) canvas.arc({gx, cy}, r + UiTheme::FOCUS_GAP, 0.0f, 6.2831853f, 48, focus_color, 3.0f);

@@ -14,9 +14,9 @@ public:
 
     float min_value = 0.0f;
     float max_value = 1.0f;
-    float step = 0.1f;             ///< values snap to min_value + k × step (0: no snapping; keys move by 1/20)
-    float track_height = 8.0f;     ///< px
-    float grabber_radius = 11.0f;  ///< px
+    float step = 0.1f;         ///< values snap to min_value + k × step (0: no snapping; keys move by 1/20)
+    float track_height = 8.0f; ///< px
+    float grabber_radius = 11.0f; ///< px
     Color track_color = UiTheme::TRACK;
     Color fill_color = UiTheme::INK;
     Color grabber_color = UiTheme::CARD;

@@ -8,7 +8,7 @@ namespace engine {
 
 class StackBox : public Widget {
 public:
-    float separation = 8.0f;       ///< px between neighbours
+    float separation = 8.0f;        ///< px between neighbours
     Align alignment = Align::BEGIN; ///< where the run sits along the line when there is room to spare
 
     /// The children's lengths and gaps along the line, the widest child across it.

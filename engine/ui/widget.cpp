@@ -13,7 +13,9 @@ Affine2 Widget::local_transform() const {
     return Affine2::from_trs(position + pivot, rotation, scale) * Affine2::from_translation(-pivot);
 }
 
-void Widget::on_enter() { tree()->service<Gui>(); }
+void Widget::on_enter() {
+    tree()->service<Gui>();
+}
 
 void Widget::set_rect(const Rect& r) {
     position = r.position;

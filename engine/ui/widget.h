@@ -31,14 +31,14 @@ class Widget : public Drawable {
 public:
     explicit Widget(std::string name = "Widget");
 
-    Vec2 position;                 ///< top-left within the parent, px
-    Vec2 size;                     ///< px; grown to min_size() at every layout
-    Vec2 custom_min_size;          ///< a minimum set by hand, px (the larger of it and the content's wins)
-    Vec2 pivot;                    ///< px within the rect: the point scale and rotation turn about
+    Vec2 position;        ///< top-left within the parent, px
+    Vec2 size;            ///< px; grown to min_size() at every layout
+    Vec2 custom_min_size; ///< a minimum set by hand, px (the larger of it and the content's wins)
+    Vec2 pivot;           ///< px within the rect: the point scale and rotation turn about
     Vec2 scale{1.0f, 1.0f};
-    float rotation = 0.0f;         ///< radians, +x towards +y
+    float rotation = 0.0f; ///< radians, +x towards +y
     MouseMode mouse_mode = MouseMode::BLOCK;
-    bool focusable = false;        ///< may take keyboard focus (buttons and sliders do)
+    bool focusable = false; ///< may take keyboard focus (buttons and sliders do)
 
     /// The pointer came onto this widget (the top-most one under it).
     Signal<> hover_in;
@@ -58,7 +58,8 @@ public:
     /// (0, 0, size): the widget's own area in its local space.
     Rect local_rect() const { return {{}, size}; }
 
-    /// The smallest size layout gives this widget: the larger of custom_min_size and content_min_size() per axis.
+    /// The smallest size layout gives this widget: the larger of custom_min_size and content_min_size() per
+    /// axis.
     Vec2 min_size() const;
     /// The size the content needs (text, children, margins); 0 × 0 for a bare widget.
     virtual Vec2 content_min_size() const { return {}; }

@@ -22,13 +22,19 @@ TEST(UiGui, MouseModesDecideWhoSeesAClickAndWhetherItStops) {
     // "back" (0,0 400×400) lies under "pass" (100,100 200×200), under "ignore" (100,100 100×100);
     // "top" sits on a higher screen layer though it comes first in the tree.
     const Case cases[] = {
-        {"through pass to a blocking back", MouseMode::BLOCK, {150, 150},
+        {"through pass to a blocking back",
+         MouseMode::BLOCK,
+         {150, 150},
          "pass:press@50,50 back:press@150,150 pass:release@50,50 back:release@150,150"},
         {"only the back", MouseMode::BLOCK, {350, 350}, "back:press@350,350 back:release@350,350"},
-        {"a passing back lets it on", MouseMode::PASS, {350, 350},
+        {"a passing back lets it on",
+         MouseMode::PASS,
+         {350, 350},
          "back:press@350,350 unhandled back:release@350,350 unhandled"},
         {"an ignored back is never hit", MouseMode::IGNORE, {350, 350}, "unhandled unhandled"},
-        {"the higher layer first", MouseMode::BLOCK, {510, 10},
+        {"the higher layer first",
+         MouseMode::BLOCK,
+         {510, 10},
          "top:press@10,10 under_top:press@10,10 top:release@10,10 under_top:release@10,10"},
         {"nothing there", MouseMode::BLOCK, {900, 600}, "unhandled unhandled"},
     };
@@ -37,10 +43,15 @@ TEST(UiGui, MouseModesDecideWhoSeesAClickAndWhetherItStops) {
         ui_test::UiScene s;
         auto* high = s.tree.root()->add_child(std::make_unique<ScreenLayer>(5));
         s.tree.root()->move_child(high, 0);
-        s.add(std::make_unique<ProbeWidget>("top", &s.journal, Rect::from_xywh(500, 0, 50, 50), MouseMode::PASS), high);
-        s.add(std::make_unique<ProbeWidget>("under_top", &s.journal, Rect::from_xywh(500, 0, 50, 50), MouseMode::BLOCK));
-        s.add(std::make_unique<ProbeWidget>("back", &s.journal, Rect::from_xywh(0, 0, 400, 400), c.back_mode));
-        s.add(std::make_unique<ProbeWidget>("pass", &s.journal, Rect::from_xywh(100, 100, 200, 200), MouseMode::PASS));
+        s.add(std::make_unique<ProbeWidget>("top", &s.journal, Rect::from_xywh(500, 0, 50, 50),
+                                            MouseMode::PASS),
+              high);
+        s.add(std::make_unique<ProbeWidget>("under_top", &s.journal, Rect::from_xywh(500, 0, 50, 50),
+                                            MouseMode::BLOCK));
+        s.add(
+            std::make_unique<ProbeWidget>("back", &s.journal, Rect::from_xywh(0, 0, 400, 400), c.back_mode));
+        s.add(std::make_unique<ProbeWidget>("pass", &s.journal, Rect::from_xywh(100, 100, 200, 200),
+                                            MouseMode::PASS));
         s.add(std::make_unique<ProbeWidget>("ignore", &s.journal, Rect::from_xywh(100, 100, 100, 100),
                                             MouseMode::IGNORE));
         s.tree.advance(0.0);
@@ -55,9 +66,10 @@ TEST(UiGui, MouseModesDecideWhoSeesAClickAndWhetherItStops) {
 
 TEST(UiGui, HoverEntersAndExitsACustomControl) {
     ui_test::UiScene s;
-    auto* probe = s.add(std::make_unique<ProbeWidget>("probe", &s.journal, Rect::from_xywh(100, 100, 200, 100),
-                                                      MouseMode::BLOCK));
-    s.add(std::make_unique<ProbeWidget>("cover", &s.journal, Rect::from_xywh(250, 100, 100, 100), MouseMode::BLOCK));
+    auto* probe = s.add(std::make_unique<ProbeWidget>("probe", &s.journal,
+                                                      Rect::from_xywh(100, 100, 200, 100), MouseMode::BLOCK));
+    s.add(std::make_unique<ProbeWidget>("cover", &s.journal, Rect::from_xywh(250, 100, 100, 100),
+                                        MouseMode::BLOCK));
     int ins = 0, outs = 0;
     probe->hover_in.connect(nullptr, [&] { ++ins; });
     probe->hover_out.connect(nullptr, [&] { ++outs; });
@@ -204,7 +216,8 @@ TEST(UiGui, SliderStepsByKeysAndFollowsADrag) {
     const Rect r = sl->global_transform().xform(sl->local_rect());
     s.send(InputEvent::make_mouse_button(MouseButton::LEFT, true, {r.end().x - 1.0f, r.center().y}));
     s.move({r.position.x - 200.0f, r.center().y + 300.0f});
-    s.send(InputEvent::make_mouse_button(MouseButton::LEFT, false, {r.position.x - 200.0f, r.center().y + 300.0f}));
+    s.send(InputEvent::make_mouse_button(MouseButton::LEFT, false,
+                                         {r.position.x - 200.0f, r.center().y + 300.0f}));
     EXPECT_EQ(seen, (std::vector<float>{10.0f, 0.0f}));
     EXPECT_EQ(s.gui().focused(), sl);
 }

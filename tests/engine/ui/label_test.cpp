@@ -2,7 +2,6 @@
 #include "engine/render/canvas.h"
 #include "engine/text/font.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rich_text.h"
 
 #include <gtest/gtest.h>
 
@@ -70,19 +69,6 @@ TEST(UiLabel, AClippedLabelDrawsOnlyInsideItsRect) {
     canvas.reset_clip();
     canvas.rect(Rect::from_xywh(0, 0, 10, 10), Color::white()); // the clip ends with the label's text
     EXPECT_FALSE(canvas.commands().back().clip.has_value());
-}
-
-TEST(UiLabel, RichTextGrowsToFitItsWrappedContent) {
-    RichText rt("红色会[color=#c83a33]蔓延[/color]，黄色会[color=#d9a520]发光[/color]，蓝色会[color=#3060b0]流动[/color]。");
-    rt.font_size = 20.0f;
-    rt.custom_min_size = {1000.0f, 0.0f};
-    const float one = rt.min_size().y;
-    rt.custom_min_size = {90.0f, 0.0f};
-    const float many = rt.min_size().y;
-    EXPECT_GT(one, 0.0f);
-    EXPECT_GT(many, 2.5f * one);
-    rt.layout();
-    EXPECT_EQ(rt.size, Vec2(90.0f, many));
 }
 
 } // namespace

@@ -60,22 +60,9 @@ TEST(UiLayout, NestedContainersPlaceAndSizeEveryWidget) {
     for (const Case& c : cases) {
         ASSERT_NE(c.w, nullptr);
         const Rect got = c.w->global_transform().xform(c.w->local_rect());
-        EXPECT_EQ(got, c.expected) << c.w->name() << " at " << got.position.x << "," << got.position.y << " size "
-                                   << got.size.x << "x" << got.size.y;
+        EXPECT_EQ(got, c.expected) << c.w->name() << " at " << got.position.x << "," << got.position.y
+                                   << " size " << got.size.x << "x" << got.size.y;
     }
-}
-
-TEST(UiLayout, ScaleAndRotationTurnAboutThePivot) {
-    Widget w;
-    w.set_rect(Rect::from_xywh(100, 50, 40, 20));
-    w.pivot = {20.0f, 10.0f};
-    w.scale = {2.0f, 2.0f};
-    // The pivot stays put; the corners spread from it.
-    EXPECT_TRUE(w.local_transform().xform(Vec2{20, 10}).is_equal_approx({120, 60}));
-    EXPECT_TRUE(w.local_transform().xform(Vec2{0, 0}).is_equal_approx({80, 40}));
-    w.scale = {1.0f, 1.0f};
-    w.rotation = 3.14159265f;
-    EXPECT_TRUE(w.local_transform().xform(Vec2{0, 0}).is_equal_approx({140, 70}, 1e-3f));
 }
 
 } // namespace

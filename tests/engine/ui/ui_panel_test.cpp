@@ -58,7 +58,8 @@ TEST_F(UiPanelRender, SamplePanel) {
     title->h_align = HAlign::CENTER;
 
     auto* note = col->add_child(std::make_unique<RichText>(
-        "把[color=#c83a33]红色[/color]颜料泼在地上，它会慢慢散开；遇到[color=#3060b0]蓝色[/color]会变成紫色。"));
+        "把[color=#c83a33]红色[/color]颜料泼在地上，它会慢慢散开；遇到[color=#3060b0]蓝色[/"
+        "color]会变成紫色。"));
     note->font_size = 20.0f;
     note->line_spacing = 4.0f;
     note->custom_min_size = {360.0f, 0.0f};
@@ -75,7 +76,7 @@ TEST_F(UiPanelRender, SamplePanel) {
     auto* music = row->add_child(std::make_unique<Label>("音乐"));
     music->v_align = Align::CENTER;
     auto* slider = row->add_child(std::make_unique<Slider>());
-    slider->custom_min_size = {292.0f, 0.0f};
+    slider->custom_min_size = {300.0f, 0.0f};
     slider->set_value(0.7f);
 
     tree.advance(0.0); // lays the panel out
@@ -94,8 +95,8 @@ TEST_F(UiPanelRender, SamplePanel) {
     const Rect p = global(panel);
     EXPECT_FALSE(near(img.get_pixel(static_cast<int>(p.position.x) + 1, static_cast<int>(p.position.y) + 1),
                       UiTheme::INK, 0.2f));
-    EXPECT_TRUE(near(img.get_pixel(static_cast<int>(p.center().x), static_cast<int>(p.position.y) + 1), UiTheme::INK,
-                     0.1f));
+    EXPECT_TRUE(near(img.get_pixel(static_cast<int>(p.center().x), static_cast<int>(p.position.y) + 1),
+                     UiTheme::INK, 0.1f));
 }
 
 } // namespace

@@ -23,7 +23,9 @@ struct ProbeWidget : engine::Widget {
         mouse_mode = mode;
     }
     void on_widget_input(const engine::InputEvent& e) override {
-        const char* what = e.kind == engine::InputEventKind::MOUSE_MOTION ? "move" : e.pressed ? "press" : "release";
+        const char* what = e.kind == engine::InputEventKind::MOUSE_MOTION ? "move"
+                           : e.pressed                                    ? "press"
+                                                                          : "release";
         journal->push_back(name() + ":" + what + "@" + std::to_string(static_cast<int>(e.position.x)) + "," +
                            std::to_string(static_cast<int>(e.position.y)));
         if (accepts) accept_event();
@@ -71,7 +73,8 @@ struct UiScene {
     }
     std::string take_journal() {
         std::string s;
-        for (const std::string& line : journal) s += (s.empty() ? "" : " ") + line;
+        for (const std::string& line : journal)
+            s += (s.empty() ? "" : " ") + line;
         journal.clear();
         return s;
     }
