@@ -324,13 +324,30 @@ void Canvas::circle(Vec2 center, float radius, Color color) {
         const float r_px = radius * pixel_scale();
         int n = std::clamp(static_cast<int>(std::ceil(TAU / std::acos(std::max(-1.0f, 1.0f - 0.25f / std::max(r_px, 0.5f))))),
                            8, 256);
-        _scratch.resize(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            float t = TAU * static_cast<float>(i) / static_cast<float>(n);
-            _scratch[static_cast<std::size_t>(i)] = _current.xform(center + Vec2{std::cos(t), std::sin(t)} * radius);
+        // Rim normals point away from the centre, so no general contour pass is needed.
+        const Vec2 ct = _current.xform(center);
+        const Color c = mod(color), e = c.with_alpha(0.0f);
+        const float step = TAU / static_cast<float>(n);
+        Vec2 prev_in, prev_out;
+        for (int i = 0; i <= n; ++i) {
+            const Vec2 d{std::cos(step * static_cast<float>(i % n)), std::sin(step * static_cast<float>(i % n))};
+            const Vec2 pt = _current.xform(center + d * radius);
+            const Vec2 nrm = (pt - ct).normalized();
+            const Vec2 in = pt - nrm * 0.5f, out = pt + nrm * 0.5f;
+            if (i > 0) {
+                push_target(ct, {}, c);
+                push_target(prev_in, {}, c);
+                push_target(in, {}, c);
+                push_target(prev_in, {}, c);
+                push_target(prev_out, {}, e);
+                push_target(out, {}, e);
+                push_target(prev_in, {}, c);
+                push_target(out, {}, e);
+                push_target(in, {}, c);
+            }
+            prev_in = in;
+            prev_out = out;
         }
-        std::vector<Vec2> pts(_scratch);
-        fill_convex_aa(pts, color);
     }
     end(_commands.back());
 }

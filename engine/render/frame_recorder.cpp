@@ -12,10 +12,6 @@ namespace engine {
 void FrameRecorder::collect(Node* node, const Affine2& xf, Color mod, int z, std::vector<Entry>& out,
                             std::vector<ScreenLayer*>* layers) {
     if (node->is_freeing()) return;
-    if (auto* layer = dynamic_cast<ScreenLayer*>(node)) {
-        if (layers) layers->push_back(layer);
-        return;
-    }
     Affine2 t = xf;
     Color m = mod;
     int order = z;
@@ -27,21 +23,24 @@ void FrameRecorder::collect(Node* node, const Affine2& xf, Color mod, int z, std
         order = d->draw_order_relative ? z + d->draw_order : d->draw_order;
         out.push_back({d, t, m * d->own_modulate, order, _sequence++});
         by_y = d->sort_by_y;
+    } else if (auto* layer = dynamic_cast<ScreenLayer*>(node)) {
+        if (layers) layers->push_back(layer);
+        return;
     }
     const auto& kids = node->children();
     if (!by_y) {
         for (const auto& c : kids) collect(c.get(), t, m, order, out, layers);
         return;
     }
-    std::vector<Node*> sorted;
+    // Keys first, so the sort compares floats rather than asking every node its type again.
+    std::vector<std::pair<float, Node*>> sorted;
     sorted.reserve(kids.size());
-    for (const auto& c : kids) sorted.push_back(c.get());
-    std::stable_sort(sorted.begin(), sorted.end(), [](Node* a, Node* b) {
-        auto* da = dynamic_cast<Drawable*>(a);
-        auto* db = dynamic_cast<Drawable*>(b);
-        return (da ? da->sort_y() : 0.0f) < (db ? db->sort_y() : 0.0f);
-    });
-    for (Node* c : sorted) collect(c, t, m, order, out, layers);
+    for (const auto& c : kids) {
+        auto* d = dynamic_cast<Drawable*>(c.get());
+        sorted.emplace_back(d ? d->sort_y() : 0.0f, c.get());
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [y, c] : sorted) collect(c, t, m, order, out, layers);
 }
 
 void FrameRecorder::draw_entries(std::vector<Entry>& entries, const Affine2& base, RecordedPass& pass) {
