@@ -1,3 +1,6 @@
 # Sources of src/fx.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/camera_fx.cpp)
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/death_fade.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fx_lib.cpp)
