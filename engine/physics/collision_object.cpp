@@ -65,7 +65,12 @@ void CollisionObject::on_exit() {
 }
 
 void CollisionObject::shapes_changed() {
-    if (_world) _world->mark_changed(this);
+    // Shapes are mostly made in on_enter: joining here too keeps a subclass that forgot to
+    // call the base on_enter in the world.
+    if (_world)
+        _world->mark_changed(this);
+    else if (tree())
+        PhysicsWorld::of(*tree()).add(this);
 }
 
 } // namespace engine

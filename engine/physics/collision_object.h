@@ -48,7 +48,8 @@ public:
     /// The world this object is registered in, or nullptr outside a tree.
     PhysicsWorld* physics_world() const { return _world; }
 
-    /// Joins the tree's physics world. Subclasses that override it call this first.
+    /// Joins the tree's physics world. Subclasses that override it call this first (adding a
+    /// shape inside the tree joins too).
     void on_enter() override;
     /// Leaves the physics world. Subclasses that override it call this too.
     void on_exit() override;

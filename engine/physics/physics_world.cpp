@@ -156,8 +156,17 @@ void PhysicsWorld::refresh(int slot, bool force) {
 
 void PhysicsWorld::sync_all() {
     _changed.clear();
-    for (int slot : _order)
-        refresh(slot, false);
+    // An object that left the tree without our on_exit (a subclass that skipped the base) leaves here.
+    std::vector<CollisionObject*> gone;
+    for (int slot : _order) {
+        CollisionObject* o = _entries[static_cast<size_t>(slot)].object;
+        if (o->is_inside_tree())
+            refresh(slot, false);
+        else
+            gone.push_back(o);
+    }
+    for (CollisionObject* o : gone)
+        remove(o);
 }
 
 void PhysicsWorld::flush_changed() {

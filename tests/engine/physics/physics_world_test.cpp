@@ -169,6 +169,25 @@ TEST(PhysicsWorld, LayersAndMasksFilterAndActAtOnce) {
     EXPECT_TRUE(scene.world.query_point({50, 0}, 1).empty());
 }
 
+// A wall class that makes its shape on entering but skips the base on_enter and on_exit still
+// stands in the world while in the tree, and leaves it with the tree.
+TEST(PhysicsWorld, BodiesJoinAndLeaveEvenWhenSubclassesSkipTheBase) {
+    class Forgetful : public StaticBody {
+    public:
+        void on_enter() override { add_rect({20, 100}); }
+        void on_exit() override {}
+    };
+    PhysicsScene scene;
+    auto* wall = scene.add(std::make_unique<Forgetful>(), {50, 0});
+    auto* body = mover(scene, {0, 0});
+    scene.step();
+    EXPECT_TRUE(body->sweep({100, 0}).has_value());
+    std::unique_ptr<engine::Node> taken = scene.tree.root()->remove_child(wall);
+    scene.step();
+    body->position = {0, 0};
+    EXPECT_FALSE(body->sweep({100, 0}).has_value());
+}
+
 TEST(PhysicsWorld, QueryPointFindsStaticShapesOnly) {
     PhysicsScene scene;
     auto* block = scene.wall({0, 0}, {20, 20}, 0.5f);
