@@ -66,6 +66,22 @@ std::map<std::string, Part> split(const std::string& source, bool bare_is_fragme
     return parts;
 }
 
+// True when `source` has a line "uniform <type> name..." (before any comment on the line).
+bool declares_uniform(const std::string& source, const std::string& name) {
+    std::istringstream in(source);
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find("//"));
+        line = line.substr(0, line.find_first_of(";[="));
+        std::istringstream words(line);
+        std::string w, last;
+        if (!(words >> w) || w != "uniform") continue;
+        while (words >> w) last = w; // qualifiers and the type come first; the name is last
+        if (last == name) return true;
+    }
+    return false;
+}
+
 std::string line_directive(int line) { return "#line " + std::to_string(line) + "\n"; }
 
 GLuint compile_stage(GLenum type, const std::string& text, std::string& error) {
@@ -246,6 +262,8 @@ int Shader::uniform_location(const std::string& name) {
 }
 
 bool Shader::report_unknown(const std::string& parameter) {
+    // A parameter the program declares but does not use is compiled away, yet it is not a typo.
+    if (declares_uniform(_source, parameter)) return false;
     if (!_reported.insert(parameter).second) return false;
     log_error("shader " + _name + ": unknown parameter \"" + parameter + "\"");
     return true;

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <functional>
 #include <sstream>
 
@@ -208,15 +209,19 @@ TEST_F(RenderScene, UnknownParameterIsReportedOnce) {
     Shader::clear_cache(); // a fresh program: reports are once per program
     auto m = std::make_shared<Material>(Shader::load("test_tint"));
     m->set_uniform("no_such_parameter", 1.0f);
+    m->set_uniform("tint", Color{1, 1, 1, 1}); // declared parameters are never reported
+    m->set_uniform("amount", 0.0f);
     auto* item = add<Painter>(tree.root(), "item", [](Canvas& c) { c.rect(Rect{{10, 10}, {50, 50}}, Color::white()); });
     item->material = m;
     render(tree);
     render(tree);
     EXPECT_EQ(log.count_containing("no_such_parameter"), 1u);
+    EXPECT_EQ(log.count_containing("unknown parameter"), 1u);
 }
 
 TEST_F(RenderScene, EveryShaderCompilesForDesktopAndPhones) {
     const bool es = epoxy_has_gl_extension("GL_ARB_ES3_compatibility");
+    if (!es) std::cout << "this GL cannot compile GLSL ES 3.0: checking the desktop dialect only\n";
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Shader::directory())) {
         if (entry.path().extension() != ".glsl" || entry.path().stem() == "prelude") continue;
@@ -231,6 +236,12 @@ TEST_F(RenderScene, EveryShaderCompilesForDesktopAndPhones) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
+    // The phone dialect is really checked: an implicit int-to-float passes on desktops only.
+    const std::string lax = "// @fragment\nvec4 fragment() { float k = 1; return COLOR * k; }\n";
+    EXPECT_EQ(Shader::check(lax, ShaderDialect::DESKTOP_330), "");
+    if (es) {
+        EXPECT_NE(Shader::check(lax, ShaderDialect::ES_300), "");
+    }
 }
 
 TEST_F(RenderScene, TextureUpdatesInPlace) {
