@@ -309,3 +309,20 @@ vec4 fragment() {
         EXPECT_TRUE(pixel_is(img, x0 + vw * 3 / 4, h * 3 / 4, Color{0, 1, 0, 1}));
     }
 }
+
+TEST_F(RenderScene, TexturesAndProgramsFreedAfterTheirContextDoNothing) {
+    Image img(8, 8);
+    img.fill(Color::white());
+    auto tex = Texture::create(img);
+    auto shader = Shader::from_source("late", "// @fragment\nvec4 fragment() { return COLOR; }\n");
+    ASSERT_TRUE(shader->ensure_compiled());
+    const unsigned tex_id = tex->gl_id(), program = shader->gl_program();
+    renderer()->shutdown(); // the renderer's context counts as gone from here (the fixture makes a new one)
+    tex.reset();
+    shader.reset();
+    // The GL names still exist: nothing was deleted through a context that is no longer ours.
+    EXPECT_TRUE(glIsTexture(tex_id));
+    EXPECT_TRUE(glIsProgram(program));
+    glDeleteTextures(1, &tex_id);
+    glDeleteProgram(program);
+}
