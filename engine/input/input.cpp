@@ -41,6 +41,12 @@ template <class T> void set_held(std::vector<T>& held, T v, bool down) {
     if (!down && it != held.end()) held.erase(it);
 }
 
+bool merges(const InputEvent& a, const InputEvent& b) {
+    if (a.kind != b.kind || a.emulated != b.emulated) return false;
+    if (a.kind == InputEventKind::MOUSE_MOTION) return true;
+    return a.kind == InputEventKind::DRAG && a.finger == b.finger;
+}
+
 } // namespace
 
 Input::Input(SceneTree& tree) {
@@ -286,6 +292,14 @@ void Input::flush_events() {
     for (size_t i = 0; i < n && !_queue.empty(); ++i) {
         InputEvent e = std::move(_queue.front());
         _queue.pop_front();
+        // A fast mouse sends many motions a frame; each would walk the whole tree, and only
+        // where the pointer ended up and how far it went matter, so runs of them merge.
+        while (i + 1 < n && !_queue.empty() && merges(e, _queue.front())) {
+            e.position = _queue.front().position;
+            e.relative += _queue.front().relative;
+            _queue.pop_front();
+            ++i;
+        }
         bool left = e.kind == InputEventKind::MOUSE_BUTTON && e.button == MouseButton::LEFT;
         bool emulate = _mouse_as_touch && !e.emulated;
         InputEvent taken = apply(std::move(e));

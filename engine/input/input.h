@@ -60,7 +60,8 @@ public:
     void release_all();
     /// Queues an event: its state change and dispatch happen at the next flush_events.
     void feed_event(InputEvent event);
-    /// Takes the queued events in order: each updates the state, then goes to the dispatcher.
+    /// Takes the queued events in order: each updates the state, then goes to the dispatcher. Runs of
+    /// mouse motions (or drags of one finger) merge into one: the last position, the summed movement.
     void flush_events();
     /// Updates the state from one event now and returns it with its actions filled in (no dispatch).
     InputEvent apply(InputEvent event);

@@ -291,6 +291,27 @@ TEST(Input, ReleaseAllAndUnpluggingLetGo) {
     EXPECT_EQ(in.gamepad_axis(GamepadAxis::RIGHT_X), 0.0f);
 }
 
+TEST(Input, RunsOfMotionMergeIntoOneEvent) {
+    Input in;
+    std::vector<InputEvent> seen;
+    in.set_dispatcher([&](const InputEvent& e) { seen.push_back(e); });
+    in.feed_event(InputEvent::make_mouse_motion({1, 1}, {1, 1}));
+    in.feed_event(InputEvent::make_mouse_motion({3, 1}, {2, 0}));
+    in.feed_event(InputEvent::make_drag(0, {5, 5}, {1, 0}));
+    in.feed_event(InputEvent::make_drag(1, {9, 9}, {1, 0}));
+    in.feed_event(InputEvent::make_drag(1, {12, 9}, {3, 0}));
+    in.feed_event(InputEvent::make_mouse_motion({4, 1}, {1, 0}));
+    in.flush_events();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].position, (Vec2{3, 1}));
+    EXPECT_EQ(seen[0].relative, (Vec2{3, 1}));
+    EXPECT_EQ(seen[1].finger, 0) << "drags of other fingers stay apart";
+    EXPECT_EQ(seen[2].position, (Vec2{12, 9}));
+    EXPECT_EQ(seen[2].relative, (Vec2{4, 0}));
+    EXPECT_EQ(seen[3].kind, InputEventKind::MOUSE_MOTION)
+        << "motions are merged only when nothing lies between";
+}
+
 TEST(Input, MouseCanActAsFingerZero) {
     Input in;
     in.set_mouse_as_touch(true);
