@@ -105,16 +105,13 @@ int SdlInput::finger_index(int64_t finger_id, bool down) {
     auto it = _fingers.find(finger_id);
     if (it != _fingers.end()) return it->second;
     if (!down) return -1;
+    // The lowest index no finger holds, so one finger alone is always finger 0.
     int index = 0;
-    for (bool taken = true; taken;) {
-        taken = false;
-        for (const auto& [id, i] : _fingers)
-            if (i == index) {
-                taken = true;
-                ++index;
-                break;
-            }
-    }
+    auto taken = [&](int i) {
+        return std::any_of(_fingers.begin(), _fingers.end(), [i](const auto& f) { return f.second == i; });
+    };
+    while (taken(index))
+        ++index;
     _fingers[finger_id] = index;
     return index;
 }
