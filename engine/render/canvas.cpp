@@ -429,7 +429,7 @@ Vec2 Canvas::text(const Font& font, Vec2 pos, std::string_view str, const TextSt
     const float outline_px = style.outline_size * k;
 
     struct Quad {
-        const GlyphImage* g;
+        GlyphImage g; // a copy: the atlas may start over while this string is being laid out
         Vec2 pen;
         Color color;
     };
@@ -441,7 +441,7 @@ Vec2 Canvas::text(const Font& font, Vec2 pos, std::string_view str, const TextSt
             const GlyphImage& g = font.glyph(lg.code, raster_px, outline ? outline_px : 0.0f);
             if (!g.page) continue;
             if (std::find(pages.begin(), pages.end(), g.page) == pages.end()) pages.push_back(g.page);
-            quads.push_back({&g, pos + lg.pen, outline ? style.outline_color : lg.color});
+            quads.push_back({g, pos + lg.pen, outline ? style.outline_color : lg.color});
         }
         for (const auto& page : pages) {
             DrawCommand& cmd = begin(DrawKind::TEXT, outline ? style.outline_color : style.color);
@@ -450,16 +450,16 @@ Vec2 Canvas::text(const Font& font, Vec2 pos, std::string_view str, const TextSt
             cmd.rect = Rect{pos, lay.size};
             cmd.width = outline ? style.outline_size : 0.0f;
             for (const Quad& q : quads) {
-                if (q.g->page != page) continue;
+                if (q.g.page != page) continue;
                 Color c = mod(q.color);
                 Vec2 p0, p1;
                 if (snap) {
                     Vec2 t = _current.xform(q.pen);
                     t = Vec2{std::round(t.x), std::round(t.y)};
                     const float s = _current.x.x / k; // target px per raster px (1 when unzoomed)
-                    p0 = t + q.g->offset * s;
-                    p1 = p0 + q.g->size * s;
-                    const Vec2 uv0 = q.g->uv.position, uv1 = q.g->uv.end();
+                    p0 = t + q.g.offset * s;
+                    p1 = p0 + q.g.size * s;
+                    const Vec2 uv0 = q.g.uv.position, uv1 = q.g.uv.end();
                     push_target(p0, uv0, c);
                     push_target({p1.x, p0.y}, {uv1.x, uv0.y}, c);
                     push_target(p1, uv1, c);
@@ -467,9 +467,9 @@ Vec2 Canvas::text(const Font& font, Vec2 pos, std::string_view str, const TextSt
                     push_target(p1, uv1, c);
                     push_target({p0.x, p1.y}, {uv0.x, uv1.y}, c);
                 } else {
-                    p0 = q.pen + q.g->offset / k;
-                    p1 = p0 + q.g->size / k;
-                    const Vec2 uv0 = q.g->uv.position, uv1 = q.g->uv.end();
+                    p0 = q.pen + q.g.offset / k;
+                    p1 = p0 + q.g.size / k;
+                    const Vec2 uv0 = q.g.uv.position, uv1 = q.g.uv.end();
                     push(p0, uv0, c);
                     push({p1.x, p0.y}, {uv1.x, uv0.y}, c);
                     push(p1, uv1, c);

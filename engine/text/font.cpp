@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr int PAGE_SIZE = 1024;
+constexpr std::size_t MAX_PAGES = 8; // then the atlas starts over: sizes seen once (a zoom, a tween) do not pile up
 constexpr int PAD = 1;
 
 FT_Library library() {
@@ -132,6 +133,11 @@ struct Font::Impl {
             pen_y += row_h + PAD;
             row_h = 0;
         }
+        if (!pages.empty() && pen_y + h + PAD > PAGE_SIZE && pages.size() >= MAX_PAGES) {
+            // Drawings already recorded keep their pages alive; new glyphs go into a fresh atlas.
+            glyphs.clear();
+            pages.clear();
+        }
         if (pages.empty() || pen_y + h + PAD > PAGE_SIZE) {
             pages.push_back(Texture::create_coverage(PAGE_SIZE, PAGE_SIZE));
             pen_x = PAD;
@@ -245,12 +251,13 @@ const GlyphImage& Font::glyph(char32_t code, int pixel_size, float outline_px) c
     std::uint64_t key = glyph_key(code, pixel_size, outline_q);
     auto it = m.glyphs.find(key);
     if (it != m.glyphs.end()) return it->second;
-    GlyphImage& g = m.glyphs[key];
+    // Built aside and stored last: placing it may start the atlas over, which empties the map.
+    GlyphImage g;
     m.set_size(static_cast<FT_F26Dot6>(pixel_size) * 64);
     FT_UInt index = FT_Get_Char_Index(m.face, code);
-    if (FT_Load_Glyph(m.face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return g;
+    if (FT_Load_Glyph(m.face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return m.glyphs[key] = g;
     FT_Glyph glyph = nullptr;
-    if (FT_Get_Glyph(m.face->glyph, &glyph) != 0) return g;
+    if (FT_Get_Glyph(m.face->glyph, &glyph) != 0) return m.glyphs[key] = g;
     if (outline_q > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
         FT_Stroker_Set(m.stroker, static_cast<FT_Fixed>(outline_q) * 16, FT_STROKER_LINECAP_ROUND,
                        FT_STROKER_LINEJOIN_ROUND, 0);
@@ -275,7 +282,7 @@ const GlyphImage& Font::glyph(char32_t code, int pixel_size, float outline_px) c
         }
     }
     FT_Done_Glyph(glyph);
-    return g;
+    return m.glyphs[key] = g;
 }
 
 std::size_t Font::atlas_pages() const { return _impl->pages.size(); }

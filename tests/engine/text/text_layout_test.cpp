@@ -97,3 +97,16 @@ TEST(Font, MeasuresAndWrapsChineseWithTheDefaultFace) {
     EXPECT_GT(outlined.size.x, plain.size.x + 3.0f);
     EXPECT_FALSE(Font::load("/no/such/font.ttf"));
 }
+
+TEST(Font, AtlasStartsOverInsteadOfGrowingWithoutEnd) {
+    std::shared_ptr<Font> font = Font::load("Noto Sans CJK SC");
+    ASSERT_TRUE(font);
+    std::size_t most = 0;
+    for (int px = 100; px < 400; ++px) {
+        const GlyphImage& g = font->glyph(U'永', px);
+        ASSERT_TRUE(g.page) << px;
+        most = std::max(most, font->atlas_pages());
+    }
+    EXPECT_GT(most, 1u);
+    EXPECT_LE(most, 8u);
+}
