@@ -21,12 +21,22 @@ __attribute__((noinline)) void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-__attribute__((noinline)) void* operator new[](std::size_t size) { return operator new(size); }
+__attribute__((noinline)) void* operator new[](std::size_t size) {
+    return operator new(size);
+}
 // Out of line, so the compiler does not pair an inlined free() with a new expression.
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p) noexcept {
+    std::free(p);
+}
+__attribute__((noinline)) void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -50,7 +60,8 @@ void paint_mixed(PaintGrid& g) {
             ++k;
         }
     }
-    for (int i = 0; i < 30; ++i) g.tick(PaintGrid::SIM_STEP);
+    for (int i = 0; i < 30; ++i)
+        g.tick(PaintGrid::SIM_STEP);
 }
 
 void BM_PaintGridStep(benchmark::State& state) {
@@ -69,7 +80,7 @@ void BM_PaintGridStep(benchmark::State& state) {
             state.ResumeTiming();
         }
         const long long before = g_allocations;
-        g.tick(PaintGrid::SIM_STEP);  // exactly one step
+        g.tick(PaintGrid::SIM_STEP); // exactly one step
         step_allocations += g_allocations - before;
         benchmark::DoNotOptimize(g.cells.data());
     }
@@ -93,9 +104,10 @@ void bare_stencil(const std::vector<PaintValue>& a, std::vector<PaintValue>& b, 
             const PaintValue& l = row[x - 1];
             const PaintValue& d = row[x + w];
             const PaintValue& u = row[x - w];
-            out[x] = PaintValue{o.red + ((r.red + l.red + d.red + u.red) * 0.25f - o.red) * rate,
-                                o.yellow + ((r.yellow + l.yellow + d.yellow + u.yellow) * 0.25f - o.yellow) * rate,
-                                o.blue + ((r.blue + l.blue + d.blue + u.blue) * 0.25f - o.blue) * rate};
+            out[x] =
+                PaintValue{o.red + ((r.red + l.red + d.red + u.red) * 0.25f - o.red) * rate,
+                           o.yellow + ((r.yellow + l.yellow + d.yellow + u.yellow) * 0.25f - o.yellow) * rate,
+                           o.blue + ((r.blue + l.blue + d.blue + u.blue) * 0.25f - o.blue) * rate};
         }
     }
 }

@@ -7,7 +7,9 @@ namespace game {
 namespace {
 
 // Clamp that sends NaN to the lower bound, so a broken input still yields a usable number.
-float clamp_to(float v, float lo, float hi) { return v > lo ? (v < hi ? v : hi) : lo; }
+float clamp_to(float v, float lo, float hi) {
+    return v > lo ? (v < hi ? v : hi) : lo;
+}
 
 } // namespace
 
@@ -44,9 +46,13 @@ engine::Color PaintColor::to_display_color(const PaintValue& v) {
     return engine::Color{r / m, g / m, b / m, 1.0f};
 }
 
-float PaintColor::strength(const PaintValue& v) { return clamp_to(v.max_channel(), 0.0f, 1.0f); }
+float PaintColor::strength(const PaintValue& v) {
+    return clamp_to(v.max_channel(), 0.0f, 1.0f);
+}
 
-float PaintColor::soak_amount(const PaintValue& v, float k) { return strength(v) * k; }
+float PaintColor::soak_amount(const PaintValue& v, float k) {
+    return strength(v) * k;
+}
 
 engine::Color PaintColor::soak_modulate(const PaintValue& v) {
     return engine::Color::white().lerp(to_display_color(v), strength(v) * SOAK_ART);
@@ -116,6 +122,8 @@ std::string_view PaintColor::variant_of(Reaction r, float bias, float saturation
     return "无";
 }
 
-float PaintColor::bias_k(float bias) { return clamp_to((bias + 1.0f) / 2.0f, 0.0f, 1.0f); }
+float PaintColor::bias_k(float bias) {
+    return clamp_to((bias + 1.0f) / 2.0f, 0.0f, 1.0f);
+}
 
 } // namespace game

@@ -100,8 +100,8 @@ public:
         // Written without branches: the grid asks this of every cell in every step, and on a
         // floor of mixed colours the answer is too irregular for branch prediction.
         const bool is_void = (v.red >= VOID_THRESH) & (v.yellow >= VOID_THRESH) & (v.blue >= VOID_THRESH);
-        const unsigned present = (v.red > THRESH ? 1u : 0u) | (v.yellow > THRESH ? 2u : 0u) |
-                                 (v.blue > THRESH ? 4u : 0u);
+        const unsigned present =
+            (v.red > THRESH ? 1u : 0u) | (v.yellow > THRESH ? 2u : 0u) | (v.blue > THRESH ? 4u : 0u);
         // One nibble per set of present colours (bit 0 red, 1 yellow, 2 blue): red with yellow
         // is caramel, red with blue tea fog, yellow with blue vine, all three caramel.
         constexpr unsigned BY_PRESENT = 0x13201000u;

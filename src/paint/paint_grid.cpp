@@ -7,6 +7,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace game {
 
 namespace {
@@ -24,38 +28,67 @@ int floor_to_cell(double v) {
 }
 
 // Clamps that send NaN to the lower bound.
-float at_least(float v, float lo) { return v > lo ? v : lo; }
-double at_least(double v, double lo) { return v > lo ? v : lo; }
-float clamp_to(float v, float lo, float hi) { return v > lo ? (v < hi ? v : hi) : lo; }
+float at_least(float v, float lo) {
+    return v > lo ? v : lo;
+}
+double at_least(double v, double lo) {
+    return v > lo ? v : lo;
+}
+float clamp_to(float v, float lo, float hi) {
+    return v > lo ? (v < hi ? v : hi) : lo;
+}
 
-bool is_lockable(Reaction r) { return r == Reaction::CARAMEL || r == Reaction::TEA_FOG || r == Reaction::VINE; }
+bool is_lockable(Reaction r) {
+    return r == Reaction::CARAMEL || r == Reaction::TEA_FOG || r == Reaction::VINE;
+}
 
-float length_squared(const PaintValue& v) { return v.red * v.red + v.yellow * v.yellow + v.blue * v.blue; }
+float length_squared(const PaintValue& v) {
+    return v.red * v.red + v.yellow * v.yellow + v.blue * v.blue;
+}
 
 // The empty-paint test of the step runs on every cell, so it compares squared lengths.
 constexpr float EPSILON_SQUARED = PaintGrid::EPSILON * PaintGrid::EPSILON;
 
-// Spreading leaves traces of a colour that halve and halve again across the room until they
+// Spreading leaves traces of a colour that shrink cell by cell across the room until they
 // would become subnormal floats, which cost common processors a hundred times the usual work.
-// Traces this far below anything that shows or reacts are dropped first.
-// Channels are never negative, so their bit patterns order like the numbers and the test needs
-// no branch (a branch per channel would be mispredicted all over a floor of mixed colours).
+// On x86 the step runs with subnormal results and inputs flushed to zero; elsewhere traces far
+// below anything that shows or reacts are dropped by hand. Channels are never negative, so
+// their bit patterns order like the numbers and that test needs no branch.
+#if defined(__SSE2__)
+class FlushSubnormals {
+public:
+    FlushSubnormals() : _saved(_mm_getcsr()) { _mm_setcsr(_saved | FLUSH_TO_ZERO | DENORMALS_ARE_ZERO); }
+    ~FlushSubnormals() { _mm_setcsr(_saved); }
+    FlushSubnormals(const FlushSubnormals&) = delete;
+    FlushSubnormals& operator=(const FlushSubnormals&) = delete;
+
+private:
+    static constexpr unsigned FLUSH_TO_ZERO = 0x8000u;
+    static constexpr unsigned DENORMALS_ARE_ZERO = 0x0040u;
+    unsigned _saved;
+};
+
+inline float drop_trace(float c) {
+    return c;
+}
+#else
+struct FlushSubnormals {};
+
 constexpr std::uint32_t TRACE_BITS = std::bit_cast<std::uint32_t>(1e-20f);
 
-float drop_trace(float c) {
+inline float drop_trace(float c) {
     std::uint32_t bits = std::bit_cast<std::uint32_t>(c);
     bits &= 0u - static_cast<std::uint32_t>(bits >= TRACE_BITS);
     return std::bit_cast<float>(bits);
 }
-
+#endif
 
 // The channels of each lock's pair by lock id (1 in the pair, 0 outside), for the hold.
 constexpr PaintValue PAIR_OF[5] = {
     {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}};
 
 // Scales a lock's pair up to held_sum, keeping its ratio; the result may exceed 1 on purpose.
-// Written as arithmetic on the pair's mask: locks of all three kinds lie side by side on the
-// floor, and a branch per channel would keep missing.
+// The step's row kernel below does the same inside its own loop.
 inline PaintValue hold_pair(const PaintValue& v, std::uint8_t lock, float held_sum) {
     const PaintValue& m = PAIR_OF[lock < 5 ? lock : 0];
     const float s = v.red * m.red + v.yellow * m.yellow + v.blue * m.blue;
@@ -73,8 +106,17 @@ static_assert(sizeof(PaintValue) == 3 * sizeof(float) && std::is_standard_layout
 // are written as straight arithmetic so the compiler can vectorise them, and on x86 they are
 // also built for newer instruction sets and picked at run time: the three interleaved paint
 // channels need SSE4.1's shuffles to vectorise at all.
-#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__)) && \
-    !defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds keep one plain version: run-time dispatch and the sanitizers' start-up do
+// not mix well.
+#if defined(__SANITIZE_ADDRESS__)
+#define PAINT_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PAINT_SANITIZED 1
+#endif
+#endif
+#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__)) &&                \
+    !defined(PAINT_SANITIZED)
 #define PAINT_ROW_KERNEL __attribute__((target_clones("avx2", "sse4.1", "default")))
 #else
 #define PAINT_ROW_KERNEL
@@ -94,16 +136,17 @@ PAINT_ROW_KERNEL void diffuse_row(const float* __restrict row, const float* __re
 // A held cell's life falls by dt and its lock ends at 0. `reaction` receives each cell's
 // reaction, falling back to its lock as the reaction check does. Holes come in as zero paint
 // without a lock and stay so. Returns whether any cell still holds paint.
-PAINT_ROW_KERNEL bool settle_row(const float* __restrict next, float* __restrict out, std::uint32_t* __restrict lock,
-                                 float* __restrict life, std::uint32_t* __restrict reaction, int n, float keep,
-                                 float held_sum, float dt) {
+PAINT_ROW_KERNEL bool settle_row(const float* __restrict next, float* __restrict out,
+                                 std::uint8_t* __restrict lock, float* __restrict life,
+                                 std::uint8_t* __restrict reaction, int n, float keep, float held_sum,
+                                 float dt) {
     int holds = 0;
     for (int x = 0; x < n; ++x) {
         const float left = life[x] - dt;
-        const int lasts = (lock[x] != 0u) & (left > 0.0f);
+        const int lasts = (lock[x] != 0) & (left > 0.0f);
         life[x] = lasts ? left : 0.0f;
         const int l = static_cast<int>(lock[x]) * lasts;
-        lock[x] = static_cast<std::uint32_t>(l);
+        lock[x] = static_cast<std::uint8_t>(l);
 
         float r = drop_trace(next[3 * x] * keep);
         float y = drop_trace(next[3 * x + 1] * keep);
@@ -130,15 +173,15 @@ PAINT_ROW_KERNEL bool settle_row(const float* __restrict next, float* __restrict
         out[3 * x + 1] = y;
         out[3 * x + 2] = b;
         // The reaction rule, branch-free: void first, then caramel, tea fog and vine.
-        const int is_void = (r >= PaintColor::VOID_THRESH) & (y >= PaintColor::VOID_THRESH) &
-                            (b >= PaintColor::VOID_THRESH);
+        const int is_void =
+            (r >= PaintColor::VOID_THRESH) & (y >= PaintColor::VOID_THRESH) & (b >= PaintColor::VOID_THRESH);
         const int pr = r > PaintColor::THRESH;
         const int py = y > PaintColor::THRESH;
         const int pb = b > PaintColor::THRESH;
         int re = (pr & py) + 2 * (pr & pb & (1 - py)) + 3 * (py & pb & (1 - pr));
         re += (4 - re) * is_void;
         re += l * (re == 0);
-        reaction[x] = static_cast<std::uint32_t>(re);
+        reaction[x] = static_cast<std::uint8_t>(re);
     }
     return holds != 0;
 }
@@ -168,9 +211,13 @@ CellCoord PaintGrid::world_to_cell(engine::Vec2 p) const {
                      floor_to_cell((static_cast<double>(p.y) - origin.y) / cell_size)};
 }
 
-bool PaintGrid::in_bounds(CellCoord c) const { return c.x >= 0 && c.x < size.x && c.y >= 0 && c.y < size.y; }
+bool PaintGrid::in_bounds(CellCoord c) const {
+    return c.x >= 0 && c.x < size.x && c.y >= 0 && c.y < size.y;
+}
 
-PaintValue PaintGrid::get_paint_at_world(engine::Vec2 p) const { return get_paint_at_cell(world_to_cell(p)); }
+PaintValue PaintGrid::get_paint_at_world(engine::Vec2 p) const {
+    return get_paint_at_cell(world_to_cell(p));
+}
 
 PaintValue PaintGrid::get_paint_at_cell(CellCoord c) const {
     if (!in_bounds(c)) return PaintValue{};
@@ -190,7 +237,8 @@ TerrainVector PaintGrid::terrain_at_world(engine::Vec2 p) const {
 }
 
 PaintGrid::Reaction PaintGrid::lock_at(CellCoord c) const {
-    return in_bounds(c) ? static_cast<Reaction>(_lock[static_cast<std::size_t>(index_of(c))]) : Reaction::NONE;
+    return in_bounds(c) ? static_cast<Reaction>(_lock[static_cast<std::size_t>(index_of(c))])
+                        : Reaction::NONE;
 }
 
 double PaintGrid::lock_life_at(CellCoord c) const {
@@ -198,14 +246,15 @@ double PaintGrid::lock_life_at(CellCoord c) const {
 }
 
 PaintGrid::Reaction PaintGrid::pending_at(CellCoord c) const {
-    return in_bounds(c) ? static_cast<Reaction>(_pending[static_cast<std::size_t>(index_of(c))]) : Reaction::NONE;
+    return in_bounds(c) ? static_cast<Reaction>(_pending[static_cast<std::size_t>(index_of(c))])
+                        : Reaction::NONE;
 }
 
 // ---- brushes
 
 PaintGrid::Brush PaintGrid::_brush(engine::Vec2 p, float radius) const {
     Brush b;
-    b.radius = radius >= 0.0f ? radius : 0.0f;  // a negative or NaN radius reaches no cell
+    b.radius = radius >= 0.0f ? radius : 0.0f; // a negative or NaN radius reaches no cell
     b.center = world_to_cell(p);
     const double reach = std::min(std::ceil(static_cast<double>(b.radius) / cell_size), FAR_CELL);
     b.reach = static_cast<int>(reach);
@@ -357,8 +406,8 @@ int PaintGrid::kill_world(engine::Vec2 p, float radius, bool count_in_chain) {
 
 // ---- settings
 
-void PaintGrid::set_modifiers(float diffusion_mul, float lock_life_mul, float lock_floor_bonus, float terrain_mul,
-                              float product_life_mul) {
+void PaintGrid::set_modifiers(float diffusion_mul, float lock_life_mul, float lock_floor_bonus,
+                              float terrain_mul, float product_life_mul) {
     _settings.diffusion_mul = at_least(diffusion_mul, 0.05f);
     _settings.lock_life_mul = at_least(lock_life_mul, 0.05f);
     _settings.lock_floor_bonus = clamp_to(lock_floor_bonus, 0.0f, 0.4f);
@@ -372,7 +421,9 @@ void PaintGrid::set_rules(double react_delay, float cancel, double crystal_secon
     _settings.crystal_seconds = at_least(crystal_seconds, 0.0);
 }
 
-void PaintGrid::set_attach(float mul) { _settings.attach_mul = clamp_to(mul, 0.05f, 1.0f); }
+void PaintGrid::set_attach(float mul) {
+    _settings.attach_mul = clamp_to(mul, 0.05f, 1.0f);
+}
 
 void PaintGrid::reset() {
     std::fill(cells.begin(), cells.end(), PaintValue{});
@@ -432,8 +483,10 @@ void PaintGrid::_grow_dirty() {
         return length_squared(cells[static_cast<std::size_t>(y * size.x + x)]) > EPSILON_SQUARED;
     };
     bool grow = false;
-    for (int x = r.x0; x <= r.x1 && !grow; ++x) grow = wet(x, r.y0) || wet(x, r.y1);
-    for (int y = r.y0; y <= r.y1 && !grow; ++y) grow = wet(r.x0, y) || wet(r.x1, y);
+    for (int x = r.x0; x <= r.x1 && !grow; ++x)
+        grow = wet(x, r.y0) || wet(x, r.y1);
+    for (int y = r.y0; y <= r.y1 && !grow; ++y)
+        grow = wet(r.x0, y) || wet(r.x1, y);
     if (grow) _dirty = _clip(CellBox{r.x0 - 1, r.y0 - 1, r.x1 + 1, r.y1 + 1});
 }
 
@@ -467,7 +520,8 @@ void PaintGrid::_diffuse(const CellBox& r, float rate) {
     };
     for (int y = r.y0; y <= r.y1; ++y) {
         if (y == 0 || y == h - 1) {
-            for (int x = r.x0; x <= r.x1; ++x) edge_cell(x, y);
+            for (int x = r.x0; x <= r.x1; ++x)
+                edge_cell(x, y);
             continue;
         }
         int x = r.x0;
@@ -485,6 +539,7 @@ void PaintGrid::_diffuse(const CellBox& r, float rate) {
 
 void PaintGrid::_step(double dt) {
     if (_dirty.is_empty()) return;
+    const FlushSubnormals flush;
     _grow_dirty();
     const CellBox r = _dirty;
 
@@ -497,7 +552,7 @@ void PaintGrid::_step(double dt) {
     const float held_sum = 2.0f * (LOCK_FLOOR + _settings.lock_floor_bonus);
     const double crystal_seconds = _settings.crystal_seconds;
     const int n = r.x1 - r.x0 + 1;
-    std::uint32_t* const reaction = _row_reaction.data();
+    std::uint8_t* const reaction = _row_reaction.data();
     int reports = 0;
     bool holds_paint = false;
     for (int y = r.y0; y <= r.y1; ++y) {
@@ -505,11 +560,12 @@ void PaintGrid::_step(double dt) {
         if (_dead_count > 0) {
             // Holes drain their neighbours through the diffusion but never take paint themselves.
             for (int x = 0; x < n; ++x) {
-                if (_dead[i0 + static_cast<std::size_t>(x)]) _next[i0 + static_cast<std::size_t>(x)] = PaintValue{};
+                if (_dead[i0 + static_cast<std::size_t>(x)])
+                    _next[i0 + static_cast<std::size_t>(x)] = PaintValue{};
             }
         }
-        holds_paint |= settle_row(&_next[i0].red, &cells[i0].red, &_lock[i0], &_lock_life[i0], reaction, n, keep,
-                                  held_sum, static_cast<float>(dt));
+        holds_paint |= settle_row(&_next[i0].red, &cells[i0].red, &_lock[i0], &_lock_life[i0], reaction, n,
+                                  keep, held_sum, static_cast<float>(dt));
         if (crystal_seconds > 0.0) {
             for (int x = 0; x < n; ++x) {
                 const std::size_t i = i0 + static_cast<std::size_t>(x);
@@ -517,7 +573,7 @@ void PaintGrid::_step(double dt) {
             }
         }
         // Most rows settle on the reactions they already had.
-        if (std::memcmp(reaction, &_prev_reaction[i0], sizeof(std::uint32_t) * static_cast<std::size_t>(n)) == 0) {
+        if (std::memcmp(reaction, &_prev_reaction[i0], static_cast<std::size_t>(n)) == 0) {
             continue;
         }
         for (int x = 0; x < n; ++x) {
@@ -608,19 +664,19 @@ int PaintGrid::_check_cell(std::size_t i, int x, int y, PaintValue v) {
     Reaction r = PaintColor::reaction_of(v);
     // A held cell keeps its product even when its channels alone no longer form it.
     if (r == Reaction::NONE) r = static_cast<Reaction>(_lock[i]);
-    if (static_cast<std::uint32_t>(r) == _prev_reaction[i]) return 0;
+    if (static_cast<std::uint8_t>(r) == _prev_reaction[i]) return 0;
     return _settle(i, x, y, v, r);
 }
 
 int PaintGrid::_settle(std::size_t i, int x, int y, PaintValue v, Reaction r) {
-    _prev_reaction[i] = static_cast<std::uint32_t>(r);
+    _prev_reaction[i] = static_cast<std::uint8_t>(r);
     if (r == Reaction::NONE) {
         _pending[i] = 0;
         _pending_time[i] = 0.0;
         return 0;
     }
     if (is_lockable(r)) {
-        _lock[i] = static_cast<std::uint32_t>(r);
+        _lock[i] = static_cast<std::uint8_t>(r);
         _lock_life[i] = static_cast<float>(_lock_life_of(r));
         cells[i] = _hold(v, r);
     } else {

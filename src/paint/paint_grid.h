@@ -159,9 +159,8 @@ public:
 
     /// The cells that the step still visits; empty once all paint has faded.
     const CellBox& dirty_rect() const { return _dirty; }
-    /// Seconds since the chain last grew.
+    /// Seconds of ticked time since the chain last grew.
     double chain_idle() const { return _chain_idle; }
-
     /// Product lock holding a cell (NONE when free or outside the grid); for tests and tools.
     Reaction lock_at(CellCoord c) const;
     /// Seconds left of a cell's lock (0 when free or outside the grid); for tests and tools.
@@ -175,8 +174,8 @@ public:
 private:
     struct Brush {
         CellCoord center;
-        int reach = 0;  // half the box's edge in cells
-        CellBox box;    // the square box clipped to the grid
+        int reach = 0; // half the box's edge in cells
+        CellBox box;   // the square box clipped to the grid
         float radius = 0.0f;
     };
 
@@ -200,18 +199,16 @@ private:
     double _lock_life_of(Reaction r) const;
     PaintValue _hold(PaintValue v, Reaction r) const;
 
-    // Reaction ids and locks are kept a word wide although a byte would hold them: the step's
-    // vectorised loop then works on lanes of one width.
     std::vector<std::uint8_t> _dead;
-    std::vector<std::uint32_t> _prev_reaction;
-    std::vector<std::uint32_t> _lock;
-    std::vector<float> _lock_life;
+    std::vector<std::uint8_t> _prev_reaction;
+    std::vector<std::uint8_t> _lock;
+    std::vector<float> _lock_life; // seconds; float so the step's row loop vectorises with the paint
     std::vector<std::uint8_t> _pending;
     std::vector<double> _pending_time;
     std::vector<double> _still_time;
     std::vector<std::uint8_t> _crystal_done;
-    std::vector<PaintValue> _next;  // diffusion's second buffer
-    std::vector<std::uint32_t> _row_reaction;  // the step's reactions of one row
+    std::vector<PaintValue> _next;           // diffusion's second buffer
+    std::vector<std::uint8_t> _row_reaction; // the step's reactions of one row
     int _dead_count = 0;
 
     Settings _settings;

@@ -10,7 +10,8 @@ namespace {
 using R = PaintColor::Reaction;
 
 std::string describe(const PaintValue& v) {
-    return "(" + std::to_string(v.red) + ", " + std::to_string(v.yellow) + ", " + std::to_string(v.blue) + ")";
+    return "(" + std::to_string(v.red) + ", " + std::to_string(v.yellow) + ", " + std::to_string(v.blue) +
+           ")";
 }
 
 TEST(PaintColorTest, ReactionRuleTestsVoidFirstThenCaramelTeaAndVine) {
@@ -32,7 +33,8 @@ TEST(PaintColorTest, ReactionRuleTestsVoidFirstThenCaramelTeaAndVine) {
         {{1.19f, 0.0f, 1.19f}, R::TEA_FOG},
         {{0.0f, 0.0f, 0.0f}, R::NONE},
     };
-    for (const Case& c : cases) EXPECT_EQ(PaintColor::reaction_of(c.v), c.expected) << describe(c.v);
+    for (const Case& c : cases)
+        EXPECT_EQ(PaintColor::reaction_of(c.v), c.expected) << describe(c.v);
 }
 
 TEST(PaintColorTest, ReactionNames) {
@@ -40,13 +42,10 @@ TEST(PaintColorTest, ReactionNames) {
         R r;
         std::string_view name;
     };
-    const Case cases[] = {{R::NONE, "无"},
-                          {R::CARAMEL, "爆破焦糖"},
-                          {R::TEA_FOG, "致幻茶雾"},
-                          {R::VINE, "暴食魔藤"},
-                          {R::VOID, "柴郡猫的虚无"},
-                          {static_cast<R>(9), "无"}};
-    for (const Case& c : cases) EXPECT_EQ(PaintColor::reaction_name(c.r), c.name);
+    const Case cases[] = {{R::NONE, "无"},       {R::CARAMEL, "爆破焦糖"},  {R::TEA_FOG, "致幻茶雾"},
+                          {R::VINE, "暴食魔藤"}, {R::VOID, "柴郡猫的虚无"}, {static_cast<R>(9), "无"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PaintColor::reaction_name(c.r), c.name);
 }
 
 TEST(PaintColorTest, DisplayColourCarriesHueOnly) {
@@ -156,8 +155,10 @@ TEST(PaintColorTest, BiasK) {
         float bias;
         float k;
     };
-    const Case cases[] = {{-1.0f, 0.0f}, {0.0f, 0.5f}, {1.0f, 1.0f}, {0.5f, 0.75f}, {-3.0f, 0.0f}, {3.0f, 1.0f}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(PaintColor::bias_k(c.bias), c.k) << c.bias;
+    const Case cases[] = {{-1.0f, 0.0f}, {0.0f, 0.5f},  {1.0f, 1.0f},
+                          {0.5f, 0.75f}, {-3.0f, 0.0f}, {3.0f, 1.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(PaintColor::bias_k(c.bias), c.k) << c.bias;
 }
 
 } // namespace

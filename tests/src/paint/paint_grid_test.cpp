@@ -20,7 +20,9 @@ constexpr float RATE = 1.6f / 30.0f;
 constexpr float KEEP = 1.0f - 0.015f / 30.0f;
 
 // The top-left corner of a cell, where the brush is centred.
-engine::Vec2 corner(int x, int y) { return {static_cast<float>(x) * CELL, static_cast<float>(y) * CELL}; }
+engine::Vec2 corner(int x, int y) {
+    return {static_cast<float>(x) * CELL, static_cast<float>(y) * CELL};
+}
 
 // Covers every cell of a small grid at full strength.
 void fill(PaintGrid& g, const PaintValue& color, float amount = 1.0f) {
@@ -30,7 +32,8 @@ void fill(PaintGrid& g, const PaintValue& color, float amount = 1.0f) {
 // Ticks one step per frame for the given time.
 void run(PaintGrid& g, double seconds) {
     const long steps = std::lround(seconds / STEP);
-    for (long i = 0; i < steps; ++i) g.tick(STEP);
+    for (long i = 0; i < steps; ++i)
+        g.tick(STEP);
 }
 
 void expect_paint(const PaintValue& got, const PaintValue& want, float tol, const std::string& what) {
@@ -52,12 +55,14 @@ struct Listener {
 
     int reports_at(CellCoord c, R r) const {
         int n = 0;
-        for (const auto& [reaction, cell] : reactions) n += (reaction == r && cell == c) ? 1 : 0;
+        for (const auto& [reaction, cell] : reactions)
+            n += (reaction == r && cell == c) ? 1 : 0;
         return n;
     }
     int crystals_at(CellCoord c) const {
         int n = 0;
-        for (const CellCoord& cell : crystals) n += cell == c ? 1 : 0;
+        for (const CellCoord& cell : crystals)
+            n += cell == c ? 1 : 0;
         return n;
     }
 };
@@ -71,9 +76,9 @@ TEST(PaintGridBrushTest, DiscIsCentredOnTheCellCornerAndFallsOffPastTheCore) {
     };
     // A 56-px brush on 12-px cells: full to 0.55 of the radius, then linear to the rim.
     const Case cases[] = {
-        {{0, 0}, 1.0f},       {{-1, -1}, 1.0f},     {{3, 0}, 0.538635f}, {{-4, 0}, 0.538635f},
-        {{4, 0}, 0.066177f},  {{-5, 0}, 0.066177f}, {{0, -5}, 0.066177f}, {{5, 0}, 0.0f},
-        {{0, 5}, 0.0f},       {{-5, -5}, 0.0f},
+        {{0, 0}, 1.0f},      {{-1, -1}, 1.0f},     {{3, 0}, 0.538635f},  {{-4, 0}, 0.538635f},
+        {{4, 0}, 0.066177f}, {{-5, 0}, 0.066177f}, {{0, -5}, 0.066177f}, {{5, 0}, 0.0f},
+        {{0, 5}, 0.0f},      {{-5, -5}, 0.0f},
     };
     PaintGrid g({40, 40}, CELL);
     g.add_paint_world(corner(20, 20), 56.0f, PaintColor::RED);
@@ -109,8 +114,9 @@ TEST(PaintGridBrushTest, OddRadiiAndPointsAreHarmless) {
         EXPECT_EQ(g.kill_world(corner(20, 20), radius), 0);
     }
     // Far, infinite and broken points land outside the grid.
-    for (const engine::Vec2 p : {engine::Vec2{1e30f, 5.0f}, engine::Vec2{-1e30f, -1e30f}, engine::Vec2{nan, 0.0f},
-                                 engine::Vec2{std::numeric_limits<float>::infinity(), 0.0f}}) {
+    for (const engine::Vec2 p :
+         {engine::Vec2{1e30f, 5.0f}, engine::Vec2{-1e30f, -1e30f}, engine::Vec2{nan, 0.0f},
+          engine::Vec2{std::numeric_limits<float>::infinity(), 0.0f}}) {
         PaintGrid g({10, 10}, CELL);
         g.add_paint_world(p, 56.0f, PaintColor::RED);
         EXPECT_TRUE(g.dirty_rect().is_empty());
@@ -120,7 +126,8 @@ TEST(PaintGridBrushTest, OddRadiiAndPointsAreHarmless) {
     // A huge radius covers the grid at full strength without walking its whole box.
     PaintGrid g({10, 10}, CELL);
     g.add_paint_world(corner(5, 5), 1e9f, PaintColor::YELLOW);
-    for (const PaintValue& v : g.cells) EXPECT_EQ(v, PaintColor::YELLOW);
+    for (const PaintValue& v : g.cells)
+        EXPECT_EQ(v, PaintColor::YELLOW);
 }
 
 TEST(PaintGridBrushTest, CancelWipesOldPaintFullyAtTheCore) {
@@ -132,9 +139,12 @@ TEST(PaintGridBrushTest, CancelWipesOldPaintFullyAtTheCore) {
         CellCoord cell;
         float yellow;
     };
-    const Case cases[] = {{{20, 20}, 0.45f}, {{23, 20}, 1.0f - 0.55f * 0.538635f}, {{24, 20}, 1.0f - 0.55f * 0.066177f},
+    const Case cases[] = {{{20, 20}, 0.45f},
+                          {{23, 20}, 1.0f - 0.55f * 0.538635f},
+                          {{24, 20}, 1.0f - 0.55f * 0.066177f},
                           {{25, 20}, 1.0f}};
-    for (const Case& c : cases) EXPECT_NEAR(g.get_paint_at_cell(c.cell).yellow, c.yellow, 1e-5f) << c.cell.x;
+    for (const Case& c : cases)
+        EXPECT_NEAR(g.get_paint_at_cell(c.cell).yellow, c.yellow, 1e-5f) << c.cell.x;
     EXPECT_NEAR(g.get_paint_at_cell({20, 20}).red, 1.0f, 1e-6f);
 }
 
@@ -159,7 +169,8 @@ TEST(PaintGridBrushTest, StainsFollowTheStrokeAndStopAtTheCap) {
     for (const Case& c : cases) {
         // One cell, at the brush's core.
         PaintGrid g({1, 1}, CELL);
-        for (int i = 0; i < c.full_red_before; ++i) g.add_paint_world(corner(0, 0), 56.0f, PaintColor::RED);
+        for (int i = 0; i < c.full_red_before; ++i)
+            g.add_paint_world(corner(0, 0), 56.0f, PaintColor::RED);
         g.set_attach(c.attach);
         const int rev = g.stain_rev;
         g.add_paint_world(corner(0, 0), 56.0f, PaintColor::RED, c.amount);
@@ -232,9 +243,11 @@ TEST(PaintGridBrushTest, WashFreesEveryProductCellOfItsBox) {
         CellCoord cell;
         R lock;
     };
-    const Case cases[] = {{{15, 15}, R::NONE}, {{12, 12}, R::NONE}, {{18, 18}, R::NONE}, {{18, 12}, R::NONE},
-                          {{11, 15}, R::CARAMEL}, {{19, 15}, R::CARAMEL}, {{15, 19}, R::CARAMEL}};
-    for (const Case& c : cases) EXPECT_EQ(g.lock_at(c.cell), c.lock) << c.cell.x << "," << c.cell.y;
+    const Case cases[] = {{{15, 15}, R::NONE},   {{12, 12}, R::NONE},    {{18, 18}, R::NONE},
+                          {{18, 12}, R::NONE},   {{11, 15}, R::CARAMEL}, {{19, 15}, R::CARAMEL},
+                          {{15, 19}, R::CARAMEL}};
+    for (const Case& c : cases)
+        EXPECT_EQ(g.lock_at(c.cell), c.lock) << c.cell.x << "," << c.cell.y;
     // The corners outside the disc kept their paint.
     EXPECT_EQ(g.get_paint_at_cell({18, 18}), (PaintValue{1.0f, 1.0f, 0.0f}));
     EXPECT_EQ(heard.reactions.size(), reports);
@@ -272,7 +285,8 @@ TEST(PaintGridBrushTest, FrozenGridRefusesBrushesButStillSteps) {
 
 TEST(PaintGridStepTest, EmptyGridNeverSteps) {
     PaintGrid g({96, 54}, CELL);
-    for (int i = 0; i < 100; ++i) g.tick(0.05);
+    for (int i = 0; i < 100; ++i)
+        g.tick(0.05);
     EXPECT_TRUE(g.dirty_rect().is_empty());
     EXPECT_EQ(g.cells, std::vector<PaintValue>(96 * 54));
 }
@@ -300,7 +314,8 @@ TEST(PaintGridStepTest, DirtyRectGrowsOneCellAStepAndEmptiesOnceThePaintFades) {
     g.add_paint_world(corner(20, 20), 56.0f, PaintColor::RED, 0.05f);
     g.tick(STEP);
     EXPECT_EQ(g.dirty_rect(), (CellBox{15, 15, 25, 25}));
-    for (int i = 0; i < 3600 && !g.dirty_rect().is_empty(); ++i) g.tick(STEP);
+    for (int i = 0; i < 3600 && !g.dirty_rect().is_empty(); ++i)
+        g.tick(STEP);
     EXPECT_TRUE(g.dirty_rect().is_empty());
     EXPECT_EQ(g.cells, std::vector<PaintValue>(40 * 40));
 
@@ -315,7 +330,7 @@ TEST(PaintGridStepTest, DiffusionReadsOnlyTheValuesBeforeTheStep) {
     struct Case {
         float diffusion_mul;
         float rate;
-        float right;  // what the empty cell takes; below 0.02 it counts as none
+        float right; // what the empty cell takes; below 0.02 it counts as none
     };
     const Case cases[] = {{1.0f, RATE, RATE * KEEP},
                           {1.25f, RATE * 1.25f, RATE * 1.25f * KEEP},
@@ -381,7 +396,8 @@ TEST(PaintGridReactionTest, ACellReportsOnceAndItsLockCountsFromTheFirstReport) 
     g.add_paint_world(corner(10, 10), 56.0f, PaintColor::YELLOW);
     EXPECT_EQ(heard.reports_at(c, R::CARAMEL), 1);
     EXPECT_EQ(g.chain, static_cast<int>(heard.reactions.size()));
-    for (const auto& report : heard.reactions) EXPECT_TRUE(g.in_bounds(report.second));
+    for (const auto& report : heard.reactions)
+        EXPECT_TRUE(g.in_bounds(report.second));
 
     run(g, 1.0);
     g.add_paint_world(corner(10, 10), 56.0f, PaintColor::YELLOW);
@@ -437,9 +453,9 @@ TEST(PaintGridReactionTest, LockLivesFollowTheRelicMultipliers) {
         double life;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, PaintColor::YELLOW, R::CARAMEL, 14.0}, {1.0f, 1.0f, PaintColor::BLUE, R::TEA_FOG, 8.0},
-        {1.8f, 1.0f, PaintColor::YELLOW, R::CARAMEL, 25.2}, {1.8f, 1.0f, PaintColor::BLUE, R::TEA_FOG, 14.4},
-        {1.0f, 0.6f, PaintColor::YELLOW, R::CARAMEL, 8.4},  {1.0f, 0.6f, PaintColor::BLUE, R::TEA_FOG, 4.8},
+        {1.0f, 1.0f, PaintColor::YELLOW, R::CARAMEL, 14.0},  {1.0f, 1.0f, PaintColor::BLUE, R::TEA_FOG, 8.0},
+        {1.8f, 1.0f, PaintColor::YELLOW, R::CARAMEL, 25.2},  {1.8f, 1.0f, PaintColor::BLUE, R::TEA_FOG, 14.4},
+        {1.0f, 0.6f, PaintColor::YELLOW, R::CARAMEL, 8.4},   {1.0f, 0.6f, PaintColor::BLUE, R::TEA_FOG, 4.8},
         {1.8f, 0.6f, PaintColor::YELLOW, R::CARAMEL, 15.12}, {1.8f, 0.6f, PaintColor::BLUE, R::TEA_FOG, 8.64},
         {1.0f, 1.0f, {0.0f, 1.0f, 1.0f}, R::VINE, 30.0},     {1.8f, 1.0f, {0.0f, 1.0f, 1.0f}, R::VINE, 54.0},
         {1.0f, 0.6f, {0.0f, 1.0f, 1.0f}, R::VINE, 18.0},     {1.8f, 0.6f, {0.0f, 1.0f, 1.0f}, R::VINE, 32.4},
@@ -481,7 +497,7 @@ TEST(PaintGridReactionTest, DelayedReportsWaitAndAreDroppedWhenTheCellChanges) {
     struct Case {
         const char* name;
         double act_at;
-        int act;  // 0 nothing, 1 wash away, 2 add blue
+        int act; // 0 nothing, 1 wash away, 2 add blue
         int caramel;
         int void_;
         double void_after;
@@ -578,14 +594,17 @@ TEST(PaintGridChainTest, ReportsLessThanFourTenthsApartMakeOneChain) {
         // Radius 10 reaches the four cells around the corner at a third of full strength.
         g.add_paint_world(corner(18, 20), 10.0f, PaintColor::YELLOW);
         EXPECT_EQ(g.chain, 4);
-        for (int i = 0; i < static_cast<int>(std::lround(c.gap / 0.1)); ++i) g.tick(0.1);
+        for (int i = 0; i < static_cast<int>(std::lround(c.gap / 0.1)); ++i)
+            g.tick(0.1);
         g.add_paint_world(corner(22, 20), 10.0f, PaintColor::YELLOW);
-        for (int i = 0; i < 3; ++i) g.tick(0.1);
+        for (int i = 0; i < 3; ++i)
+            g.tick(0.1);
         EXPECT_EQ(heard.chains.size() + 1, c.chains.size()) << c.gap;
         g.tick(0.1);
         EXPECT_EQ(heard.chains, c.chains) << c.gap;
         EXPECT_EQ(g.chain, 0);
-        for (int i = 0; i < 10; ++i) g.tick(0.1);
+        for (int i = 0; i < 10; ++i)
+            g.tick(0.1);
         EXPECT_EQ(heard.chains, c.chains) << c.gap;
     }
 }
@@ -609,7 +628,8 @@ TEST(PaintGridChainTest, PausedGridKeepsItsPaintAndChainButTakesBrushes) {
     ASSERT_GT(chain, 0);
     g.set_paused(true);
     const std::vector<PaintValue> cells = g.cells;
-    for (int i = 0; i < 600; ++i) g.tick(0.5);
+    for (int i = 0; i < 600; ++i)
+        g.tick(0.5);
     EXPECT_EQ(g.cells, cells);
     EXPECT_EQ(g.chain, chain);
     EXPECT_TRUE(heard.chains.empty());
@@ -640,7 +660,15 @@ TEST(PaintGridPredictTest, PredictsTheFullStrengthCoreWithoutChangingTheGrid) {
     const Case cases[] = {
         {"yellow on red", 1.0f, 0.0f, 0.0f, 1.0f, 0.0f, PaintColor::YELLOW, 1.0f, {1.0f, 1.0f, 0.0f}},
         {"thin mix is held", 0.35f, 0.0f, 0.0f, 1.0f, 0.0f, PaintColor::YELLOW, 0.35f, {0.6f, 0.6f, 0.0f}},
-        {"held with the fuse", 0.35f, 0.0f, 0.0f, 1.0f, 0.18f, PaintColor::YELLOW, 0.35f, {0.78f, 0.78f, 0.0f}},
+        {"held with the fuse",
+         0.35f,
+         0.0f,
+         0.0f,
+         1.0f,
+         0.18f,
+         PaintColor::YELLOW,
+         0.35f,
+         {0.78f, 0.78f, 0.0f}},
         {"dilute first", 1.0f, 0.5f, 0.0f, 1.0f, 0.0f, PaintColor::YELLOW, 0.5f, {0.6f, 0.6f, 0.0f}},
         {"cancel", 1.0f, 0.0f, 0.55f, 1.0f, 0.0f, PaintColor::BLUE, 1.0f, {0.45f, 0.0f, 1.0f}},
         {"attach", 1.0f, 0.0f, 0.0f, 0.5f, 0.0f, PaintColor::YELLOW, 1.0f, {1.0f, 0.5f, 0.0f}},
@@ -663,7 +691,8 @@ TEST(PaintGridPredictTest, PredictsTheFullStrengthCoreWithoutChangingTheGrid) {
     g.kill_world(corner(10, 10), 9.0f);
     EXPECT_EQ(g.predict_after_throw(corner(10, 10), PaintColor::YELLOW, 1.0f), PaintValue{});
     EXPECT_EQ(g.predict_after_throw(corner(30, 10), PaintColor::YELLOW, 1.0f), PaintValue{});
-    EXPECT_EQ(g.predict_after_throw(corner(12, 10), PaintColor::YELLOW, 1.0f), (PaintValue{1.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(g.predict_after_throw(corner(12, 10), PaintColor::YELLOW, 1.0f),
+              (PaintValue{1.0f, 1.0f, 0.0f}));
 }
 
 TEST(PaintGridTerrainTest, TerrainMultiplierScalesAllButStuck) {
@@ -702,10 +731,30 @@ TEST(PaintGridSettingsTest, SettingsAreClampedToTheirLimits) {
         PaintGrid::Settings out;
     };
     const Case cases[] = {
-        {{1.25f, 1.8f, 0.18f, 1.7f, 0.6f}, 2.0, 0.55f, 3.0, 0.55f, {1.25f, 1.8f, 0.18f, 1.7f, 0.6f, 2.0, 0.55f, 3.0, 0.55f}},
-        {{0.0f, -1.0f, -1.0f, -1.0f, 0.0f}, -1.0, -1.0f, -1.0, 0.0f, {0.05f, 0.05f, 0.0f, 0.0f, 0.05f, 0.0, 0.0f, 0.0, 0.05f}},
-        {{9.0f, 9.0f, 9.0f, 9.0f, 9.0f}, 9.0, 9.0f, 9.0, 9.0f, {9.0f, 9.0f, 0.4f, 9.0f, 9.0f, 9.0, 0.9f, 9.0, 1.0f}},
-        {{nan, nan, nan, nan, nan}, nan, nan, nan, nan, {0.05f, 0.05f, 0.0f, 0.0f, 0.05f, 0.0, 0.0f, 0.0, 0.05f}},
+        {{1.25f, 1.8f, 0.18f, 1.7f, 0.6f},
+         2.0,
+         0.55f,
+         3.0,
+         0.55f,
+         {1.25f, 1.8f, 0.18f, 1.7f, 0.6f, 2.0, 0.55f, 3.0, 0.55f}},
+        {{0.0f, -1.0f, -1.0f, -1.0f, 0.0f},
+         -1.0,
+         -1.0f,
+         -1.0,
+         0.0f,
+         {0.05f, 0.05f, 0.0f, 0.0f, 0.05f, 0.0, 0.0f, 0.0, 0.05f}},
+        {{9.0f, 9.0f, 9.0f, 9.0f, 9.0f},
+         9.0,
+         9.0f,
+         9.0,
+         9.0f,
+         {9.0f, 9.0f, 0.4f, 9.0f, 9.0f, 9.0, 0.9f, 9.0, 1.0f}},
+        {{nan, nan, nan, nan, nan},
+         nan,
+         nan,
+         nan,
+         nan,
+         {0.05f, 0.05f, 0.0f, 0.0f, 0.05f, 0.0, 0.0f, 0.0, 0.05f}},
     };
     for (const Case& c : cases) {
         PaintGrid g({2, 2}, CELL);
