@@ -3,3 +3,5 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/paint_grid_test.cpp)
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/paint_renderer_test.cpp)
+target_sources(render_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/paint_render_test.cpp)
