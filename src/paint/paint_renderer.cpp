@@ -15,7 +15,9 @@
 
 namespace game {
 
-PaintRenderer::PaintRenderer(std::string name) : engine::PlacedNode(std::move(name)) { draw_order = DRAW_ORDER; }
+PaintRenderer::PaintRenderer(std::string name) : engine::PlacedNode(std::move(name)) {
+    draw_order = DRAW_ORDER;
+}
 
 PaintRenderer::~PaintRenderer() = default;
 
@@ -67,7 +69,8 @@ void PaintRenderer::_make_grid() {
     _paint_img->fill(engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
     _stain_img = std::make_unique<engine::Image>(size.x, size.y);
     // Refilled every frame: mipmaps would be rebuilt for nothing, and the sprite never shrinks much.
-    const engine::TextureOptions options{.filter = engine::TextureFilter::LINEAR, .mipmaps = false, .repeat = false};
+    const engine::TextureOptions options{
+        .filter = engine::TextureFilter::LINEAR, .mipmaps = false, .repeat = false};
     _paint_tex = engine::Texture::create(*_paint_img, options);
     _stain_tex = engine::Texture::create(*_stain_img, options);
 
@@ -148,7 +151,8 @@ void PaintRenderer::_push_relic_settings() {
     _grid->set_modifiers(catalyst ? CATALYST_DIFFUSION : 1.0f, fuse ? FUSE_LOCK_LIFE : 1.0f,
                          fuse ? FUSE_LOCK_FLOOR : 0.0f, purity ? PURITY_TERRAIN : 1.0f,
                          purity ? PURITY_PRODUCT_LIFE : 1.0f);
-    _grid->set_rules(RunState::has("delay") ? DELAY_SECONDS : 0.0, RunState::has("cancel") ? CANCEL_SHARE : 0.0f,
+    _grid->set_rules(RunState::has("delay") ? DELAY_SECONDS : 0.0,
+                     RunState::has("cancel") ? CANCEL_SHARE : 0.0f,
                      RunState::has("crystal") ? CRYSTAL_SECONDS : 0.0);
     _relic_stamp = static_cast<int>(RunState::owned().size());
 }
@@ -165,7 +169,9 @@ int PaintRenderer::kill_region(engine::Vec2 p, float radius, bool count_in_chain
     return _grid ? _grid->kill_world(p, radius, count_in_chain) : 0;
 }
 
-PaintValue PaintRenderer::sample(engine::Vec2 p) const { return _grid ? _grid->get_paint_at_world(p) : PaintValue{}; }
+PaintValue PaintRenderer::sample(engine::Vec2 p) const {
+    return _grid ? _grid->get_paint_at_world(p) : PaintValue{};
+}
 
 TerrainVector PaintRenderer::terrain_at(engine::Vec2 p) const {
     return _grid ? _grid->terrain_at_world(p) : TerrainVector{};
@@ -181,7 +187,9 @@ void PaintRenderer::set_attach(float mul) {
     if (_grid) _grid->set_attach(mul);
 }
 
-void PaintRenderer::set_caramel_settle(double t) { _caramel_settle = t > 0.0 ? t : 0.0; }
+void PaintRenderer::set_caramel_settle(double t) {
+    _caramel_settle = t > 0.0 ? t : 0.0;
+}
 
 void PaintRenderer::set_frozen(bool v) {
     _frozen = v;

@@ -67,7 +67,9 @@ protected:
     }
 };
 
-float distance(Color a, Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
+float distance(Color a, Color b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
 
 TEST_F(PaintRender, ShaderBuildsForDesktopAndPhones) {
     std::ifstream in(test_env::build_dir() + "/shaders/paint_visual.glsl");

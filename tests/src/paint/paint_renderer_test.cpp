@@ -115,7 +115,8 @@ TEST_F(PaintRendererTest, RendererAtFindsTheRoomOrFallsToTheFirst) {
         {{2432.0f, 10.0f}, room0, "past room 1: fallback"},
         {{-1.0f, 10.0f}, room0, "left of everything: fallback"},
     };
-    for (const Case& c : row) EXPECT_EQ(PaintUtil::renderer_at(tree, c.p), c.want) << c.what;
+    for (const Case& c : row)
+        EXPECT_EQ(PaintUtil::renderer_at(tree, c.p), c.want) << c.what;
 
     // The escape corridor: segments that touch; the shared edge belongs to the next one.
     test_support::HeadlessTree corridor;
@@ -215,9 +216,15 @@ TEST_F(PaintRendererTest, UploadEncoding) {
         float v;
         std::uint8_t want;
     };
-    const Case cases[] = {{0.0f, 0}, {0.5f, 127}, {1.0f, 255}, {1.19f, 255}, {0.3f, 76}, {-0.2f, 0},
+    const Case cases[] = {{0.0f, 0},
+                          {0.5f, 127},
+                          {1.0f, 255},
+                          {1.19f, 255},
+                          {0.3f, 76},
+                          {-0.2f, 0},
                           {std::numeric_limits<float>::quiet_NaN(), 0}};
-    for (const Case& c : cases) EXPECT_EQ(PaintRenderer::encode_channel(c.v), c.want) << c.v;
+    for (const Case& c : cases)
+        EXPECT_EQ(PaintRenderer::encode_channel(c.v), c.want) << c.v;
 
     const std::vector<PaintValue> values{{1.19f, 0.5f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.2f, 1.0f, 0.7f}};
     const std::vector<std::uint8_t> dead{0, 1, 0};
@@ -240,7 +247,8 @@ TEST_F(PaintRendererTest, UploadEncoding) {
     EXPECT_EQ(texels[4 * held + 3], 255);
     const int hole = g.index_of(g.world_to_cell({84.0f, 24.0f}));
     ASSERT_NE(g.dead_mask()[hole], 0);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(texels[4 * hole + k], 0) << "byte " << k;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(texels[4 * hole + k], 0) << "byte " << k;
 }
 
 TEST_F(PaintRendererTest, RelicSettingsArePushedWhenTheirNumberChanges) {
