@@ -4,3 +4,5 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/death_fade_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fx_lib_test.cpp)
+target_sources(render_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/dissolve_render_test.cpp)
