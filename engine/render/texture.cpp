@@ -81,7 +81,8 @@ std::shared_ptr<Texture> Texture::create(const Image& image, TextureOptions opti
     t->_version = ++g_version;
     if (!GpuContext::is_ready()) return t;
     Image bled;
-    const Image& src = bleed_edges(image, bled) ? bled : image;
+    // Only pictures (linear, mipmapped) are touched: a data texture keeps every byte it was given.
+    const Image& src = wants_mips(options) && bleed_edges(image, bled) ? bled : image;
     t->upload_rgba(src.data(), true, &src);
     return t;
 }
