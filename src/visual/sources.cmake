@@ -1,3 +1,7 @@
 # Sources of src/visual.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/entity_skin.cpp)
+# The heroine's drawing and aim preview.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/aim_preview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/roduv_art_skin.cpp)
