@@ -52,7 +52,9 @@ DeathFade* DeathFade::spawn_at(engine::Node* parent, engine::Handle<EntitySkin> 
     return placed;
 }
 
-float DeathFade::progress() const { return static_cast<float>(std::clamp(_elapsed / _duration, 0.0, 1.0)); }
+float DeathFade::progress() const {
+    return static_cast<float>(std::clamp(_elapsed / _duration, 0.0, 1.0));
+}
 
 void DeathFade::update(double dt) {
     _elapsed += dt;

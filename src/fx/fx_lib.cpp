@@ -30,9 +30,10 @@ std::shared_ptr<engine::Texture> FxLib::soft_dot() {
     return dot;
 }
 
-std::unique_ptr<engine::Particles> FxLib::make_particles(int amount, engine::Color color, float lifetime, float radius,
-                                                         float up, float speed_min, float speed_max, float size_min,
-                                                         float size_max, float spread) {
+std::unique_ptr<engine::Particles> FxLib::make_particles(int amount, engine::Color color, float lifetime,
+                                                         float radius, float up, float speed_min,
+                                                         float speed_max, float size_min, float size_max,
+                                                         float spread) {
     auto p = std::make_unique<engine::Particles>("FxParticles");
     p->amount = amount;
     p->lifetime = lifetime;

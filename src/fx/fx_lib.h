@@ -28,8 +28,9 @@ public:
     /// px/s, accelerate upward by `up` px/s², and are size_min..size_max times the 32-px dot. Not yet
     /// in the scene: the caller adds it.
     static std::unique_ptr<engine::Particles> make_particles(int amount, engine::Color color, float lifetime,
-                                                             float radius, float up, float speed_min, float speed_max,
-                                                             float size_min, float size_max, float spread = 42.0f);
+                                                             float radius, float up, float speed_min,
+                                                             float speed_max, float size_min, float size_max,
+                                                             float spread = 42.0f);
 };
 
 } // namespace game

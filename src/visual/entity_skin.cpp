@@ -61,8 +61,8 @@ void EntitySkin::apply_sway(double dt) {
     _flutter = std::max(0.0f, _flutter - static_cast<float>(dt / FLUTTER_TIME));
     if (_flutter > 0.0f) {
         // The wobble ignores speed: a running owner that turns still shakes for a moment.
-        rot += static_cast<float>(std::sin((1.0 - _flutter) * TAU * FLUTTER_TURNS)) * FLUTTER_ANGLE * _flutter *
-               sway_amp;
+        rot += static_cast<float>(std::sin((1.0 - _flutter) * TAU * FLUTTER_TURNS)) * FLUTTER_ANGLE *
+               _flutter * sway_amp;
     }
     rotation = rot;
 
@@ -109,7 +109,8 @@ SkinSnapshot EntitySkin::snapshot() const {
     return snap;
 }
 
-void EntitySkin::draw_contact_shadow(engine::Canvas& canvas, engine::Vec2 size, float drop, float alpha) const {
+void EntitySkin::draw_contact_shadow(engine::Canvas& canvas, engine::Vec2 size, float drop,
+                                     float alpha) const {
     const engine::Rect dst{{-size.x * 0.5f, drop - size.y * 0.5f}, size};
     canvas.image_rect(FxLib::soft_dot(), dst, std::nullopt, SHADOW_INK.with_alpha(alpha));
 }
@@ -118,7 +119,9 @@ void EntitySkin::apply_ground_squash(engine::Canvas& canvas) const {
     canvas.set_transform(engine::Vec2{}, 0.0f, engine::Vec2{1.0f, GROUND_SQUASH});
 }
 
-void EntitySkin::clear_ground_squash(engine::Canvas& canvas) const { canvas.reset_transform(); }
+void EntitySkin::clear_ground_squash(engine::Canvas& canvas) const {
+    canvas.reset_transform();
+}
 
 std::shared_ptr<engine::Texture> EntitySkin::flat_texture() {
     static std::shared_ptr<engine::Texture> flat;

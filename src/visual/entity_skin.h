@@ -117,7 +117,8 @@ public:
     /// The soft dot stretched over `size`, centred `drop` px below the origin, in SHADOW_INK at `alpha`.
     void draw_contact_shadow(engine::Canvas& canvas, engine::Vec2 size = SHADOW_SIZE, float drop = 8.0f,
                              float alpha = SHADOW_ALPHA) const;
-    /// Later calls on `canvas` this frame are squashed to GROUND_SQUASH in y about the origin.
+    /// Later calls on `canvas` this frame are squashed to GROUND_SQUASH in y about the origin (this
+    /// replaces any transform set on the canvas before).
     void apply_ground_squash(engine::Canvas& canvas) const;
     /// Back to the drawing's plain transform.
     void clear_ground_squash(engine::Canvas& canvas) const;

@@ -34,8 +34,10 @@ const std::string& wide_picture() {
 }
 
 std::unique_ptr<EntitySkin> wide_skin(float target_h, float target_d) {
-    return std::make_unique<EntitySkin>(
-        "wide", SkinSource{.TEX = wide_picture().c_str(), .SRC = {200.0f, 100.0f}, .TARGET_H = target_h, .TARGET_D = target_d});
+    return std::make_unique<EntitySkin>("wide", SkinSource{.TEX = wide_picture().c_str(),
+                                                           .SRC = {200.0f, 100.0f},
+                                                           .TARGET_H = target_h,
+                                                           .TARGET_D = target_d});
 }
 
 float uniform_float(const engine::Material& m, const char* name) {
@@ -141,7 +143,8 @@ TEST_F(SkinTest, DissolveDriftsAndFreesItselfAfterItsDuration) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dur);
         auto* skin = owned(wide_skin(40.0f, 0.0f), {50.0f, 300.0f});
-        engine::Handle<DeathFade> fade = DeathFade::spawn_at(h.root(), skin, DeathFade::MODE_BURN, c.dur, c.rise);
+        engine::Handle<DeathFade> fade =
+            DeathFade::spawn_at(h.root(), skin, DeathFade::MODE_BURN, c.dur, c.rise);
         ASSERT_TRUE(fade.alive());
         EXPECT_DOUBLE_EQ(fade->duration(), c.lasts);
         const float y0 = fade->position.y;

@@ -61,7 +61,8 @@ Stats stats_of(const Image& img, int x0, int y0) {
 
 void blit(const Image& from, int fx, int fy, Image& to, int tx, int ty) {
     for (int y = 0; y < CELL_H; ++y)
-        for (int x = 0; x < CELL_W; ++x) to.set_pixel(tx + x, ty + y, from.get_pixel(fx + x, fy + y));
+        for (int x = 0; x < CELL_W; ++x)
+            to.set_pixel(tx + x, ty + y, from.get_pixel(fx + x, fy + y));
 }
 
 std::string read_file(const std::string& path) {
@@ -143,5 +144,6 @@ TEST_F(DissolveRender, PaperFlakesAwayAndBurnsUp) {
     EXPECT_FALSE(fades[1].alive());
     const Image after = render(h.tree());
     for (const Vec2& f : foot)
-        EXPECT_EQ(stats_of(after, static_cast<int>(f.x) - CELL_W / 2, static_cast<int>(f.y) - FOOT_Y).picture, 0);
+        EXPECT_EQ(stats_of(after, static_cast<int>(f.x) - CELL_W / 2, static_cast<int>(f.y) - FOOT_Y).picture,
+                  0);
 }

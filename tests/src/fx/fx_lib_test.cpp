@@ -44,5 +44,7 @@ TEST(FxLib, ParticlesRiseFromTheStartInWorldSpace) {
     auto* p = h.add(std::move(made));
     h.run_for(0.5);
     EXPECT_GT(p->alive_count(), 0u);
-    EXPECT_FLOAT_EQ(FxLib::make_particles(4, smoke, 1.0f, 0.0f, 0.0f, 1.0f, 2.0f, 1.0f, 1.0f, 10.0f)->spread_degrees, 10.0f);
+    EXPECT_FLOAT_EQ(
+        FxLib::make_particles(4, smoke, 1.0f, 0.0f, 0.0f, 1.0f, 2.0f, 1.0f, 1.0f, 10.0f)->spread_degrees,
+        10.0f);
 }

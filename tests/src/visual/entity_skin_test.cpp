@@ -25,7 +25,9 @@ namespace {
 
 constexpr float EPS = 1e-4f;
 
-std::unique_ptr<EntitySkin> plain_skin() { return std::make_unique<EntitySkin>("skin"); }
+std::unique_ptr<EntitySkin> plain_skin() {
+    return std::make_unique<EntitySkin>("skin");
+}
 
 struct FootSkin : EntitySkin {
     static constexpr const char* TEX = skin_test::PICTURE;
@@ -91,8 +93,8 @@ TEST_F(SkinTest, PerspectiveScalesByTheFootsWorldYWithinItsClamps) {
         {200.0f, 1.0f + (200.0f - 324.0f) * 0.00096f},
         {324.0f, 1.0f}, // middle of the room
         {500.0f, 1.0f + (500.0f - 324.0f) * 0.00096f},
-        {532.4f, 1.2f}, // just past where the upper clamp starts (532.33)
-        {648.0f, 1.2f}, // bottom edge
+        {532.4f, 1.2f},  // just past where the upper clamp starts (532.33)
+        {648.0f, 1.2f},  // bottom edge
         {1500.0f, 1.2f}, // a room lower in the world
     };
     for (const Case& c : cases) {
@@ -173,7 +175,8 @@ TEST_F(SkinTest, SwayFadesWithTheOwnersSpeed) {
     auto* s = owned(std::move(skin));
     auto* owner = static_cast<Owner*>(s->get_parent());
     h.frames(1);
-    for (int i = 0; i < 600 && std::fabs(s->rotation) < 0.008f; ++i) h.frames(1); // somewhere off the zero crossings
+    for (int i = 0; i < 600 && std::fabs(s->rotation) < 0.008f; ++i)
+        h.frames(1); // somewhere off the zero crossings
 
     auto at_speed = [&](float speed) {
         owner->velocity = {speed * 0.6f, speed * 0.8f};

@@ -15,7 +15,9 @@ namespace skin_test {
 /// An entity standing in for the heroine or an enemy.
 class Owner : public engine::PlacedNode, public game::Facing, public game::Moving {
 public:
-    explicit Owner(engine::Vec2 at = {}, int face = 1) : engine::PlacedNode("Owner"), facing(face) { position = at; }
+    explicit Owner(engine::Vec2 at = {}, int face = 1) : engine::PlacedNode("Owner"), facing(face) {
+        position = at;
+    }
     int face_dir() const override { return facing; }
     engine::Vec2 skin_velocity() const override { return velocity; }
 
