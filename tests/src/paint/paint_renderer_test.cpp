@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "src/game/run_state.h"
 #include "src/paint/paint_util.h"
 #include "tests/support/headless_tree.h"
@@ -340,6 +342,10 @@ TEST_F(PaintRendererTest, RoomsOutOfViewWaitUnstepped) {
     const int chain = r->grid()->chain;
     ASSERT_GT(chain, 0);
 
+    const auto stain_tex = std::get<std::shared_ptr<engine::Texture>>(*r->material()->uniform("stain_tex"));
+    const std::uint64_t paint_version = r->paint_texture()->version();
+    const std::uint64_t stain_version = stain_tex->version();
+
     std::vector<int> finished;
     r->grid()->chain_finished.connect(nullptr, [&](int n) { finished.push_back(n); });
     const std::vector<PaintValue> before = r->grid()->cells;
@@ -348,6 +354,8 @@ TEST_F(PaintRendererTest, RoomsOutOfViewWaitUnstepped) {
     EXPECT_EQ(r->grid()->chain, chain);
     EXPECT_TRUE(finished.empty());
     EXPECT_FALSE(r->queued_reactions().empty());
+    EXPECT_EQ(r->paint_texture()->version(), paint_version) << "nothing uploaded out of view";
+    EXPECT_EQ(stain_tex->version(), stain_version);
 
     // In view again: one frame's time only, so the chain is still running.
     cam->position = {1280.0f + 576.0f, 324.0f};
@@ -355,6 +363,15 @@ TEST_F(PaintRendererTest, RoomsOutOfViewWaitUnstepped) {
     EXPECT_NEAR(r->grid()->chain_idle(), test_support::HeadlessTree::FRAME, 1e-9);
     EXPECT_TRUE(finished.empty());
     EXPECT_TRUE(r->queued_reactions().empty()) << "handed on to the products";
+    EXPECT_NE(r->paint_texture()->version(), paint_version);
+    const std::uint64_t stains_uploaded = stain_tex->version();
+    EXPECT_NE(stains_uploaded, stain_version) << "the throws left stains";
+    h.frames(2);
+    EXPECT_EQ(stain_tex->version(), stains_uploaded) << "stains are uploaded only when they change";
+    r->wash(p, 20.0f, 0.1f);
+    r->kill_region(p + Vec2{100.0f, 100.0f}, 20.0f);
+    h.frames(1);
+    EXPECT_NE(stain_tex->version(), stains_uploaded) << "a kill changes the stains";
     h.run_for(3.0);
     ASSERT_FALSE(finished.empty());
     EXPECT_GE(finished.front(), chain);
@@ -362,8 +379,10 @@ TEST_F(PaintRendererTest, RoomsOutOfViewWaitUnstepped) {
     // Frozen: in view but unticked.
     r->set_frozen(true);
     const std::vector<PaintValue> frozen = r->grid()->cells;
+    const std::uint64_t before_frozen = r->paint_texture()->version();
     h.run_for(0.5);
     EXPECT_EQ(r->grid()->cells, frozen);
+    EXPECT_NE(r->paint_texture()->version(), before_frozen) << "a frozen room is still drawn";
 }
 
 } // namespace
