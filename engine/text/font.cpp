@@ -83,7 +83,6 @@ struct Font::Impl {
     std::unordered_map<std::uint64_t, GlyphImage> glyphs;
     std::vector<std::shared_ptr<Texture>> pages;
     int pen_x = PAGE_SIZE, pen_y = 0, row_h = 0; // shelf packer of the last page
-    GlyphImage blank;
 
     ~Impl() {
         if (stroker) FT_Stroker_Done(stroker);
