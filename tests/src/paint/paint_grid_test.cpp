@@ -477,6 +477,57 @@ TEST(PaintGridReactionTest, LockLivesFollowTheRelicMultipliers) {
     }
 }
 
+TEST(PaintGridReactionTest, StepsReportCellsThatSpreadingBringsToAReaction) {
+    // Three cells in a row: red on the left, yellow on the other two. Yellow spreads into the red
+    // cell and red into the middle one, and each is reported once when it turns to caramel.
+    PaintGrid g({3, 1}, CELL);
+    Listener heard(g);
+    g.add_paint_world(corner(0, 0), 10.0f, PaintColor::RED, 3.0f);
+    g.add_paint_world(corner(2, 0), 10.0f, PaintColor::YELLOW, 3.0f);
+    ASSERT_EQ(g.get_paint_at_cell({0, 0}), PaintColor::RED);
+    ASSERT_EQ(g.get_paint_at_cell({1, 0}), PaintColor::YELLOW);
+    ASSERT_TRUE(heard.reactions.empty());
+    g.tick(STEP);
+    EXPECT_TRUE(heard.reactions.empty());
+    run(g, 2.0);
+    for (const CellCoord c : {CellCoord{0, 0}, CellCoord{1, 0}}) {
+        EXPECT_EQ(heard.reports_at(c, R::CARAMEL), 1) << c.x;
+        EXPECT_EQ(g.lock_at(c), R::CARAMEL) << c.x;
+        const PaintValue v = g.get_paint_at_cell(c);
+        EXPECT_GE(v.red + v.yellow, 1.2f - 1e-5f) << c.x;
+    }
+    // Every report of a step joins the chain.
+    int chained = g.chain;
+    for (const int n : heard.chains)
+        chained += n;
+    EXPECT_EQ(chained, static_cast<int>(heard.reactions.size()));
+}
+
+TEST(PaintGridReactionTest, AHeldCellKeepsItsProductWhileItsColoursSpreadAway) {
+    PaintGrid g({3, 1}, CELL);
+    Listener heard(g);
+    const CellCoord c{1, 0};
+    // Radius 10 at the corner right of the middle cell reaches the middle and right cells.
+    g.add_paint_world(corner(2, 0), 10.0f, {3.0f, 0.93f, 0.0f});
+    ASSERT_EQ(heard.reports_at(c, R::CARAMEL), 1);
+    run(g, 10.0);
+    // The yellow has drained into the bare cell beside it, below what counts as present.
+    const PaintValue held = g.get_paint_at_cell(c);
+    EXPECT_LT(held.yellow, PaintColor::THRESH);
+    EXPECT_EQ(PaintColor::reaction_of(held), R::NONE);
+    EXPECT_EQ(g.lock_at(c), R::CARAMEL);
+    EXPECT_GE(held.red + held.yellow, 1.2f - 1e-5f);
+    EXPECT_EQ(heard.reports_at(c, R::CARAMEL), 1);
+    // Once the lock ends the cell settles on no reaction without a report, and fresh yellow
+    // makes caramel again.
+    run(g, 5.0);
+    EXPECT_EQ(g.lock_at(c), R::NONE);
+    const std::size_t reports = heard.reactions.size();
+    g.add_paint_world(corner(2, 0), 10.0f, PaintColor::YELLOW, 3.0f);
+    EXPECT_EQ(heard.reports_at(c, R::CARAMEL), 2);
+    EXPECT_GT(heard.reactions.size(), reports);
+}
+
 TEST(PaintGridReactionTest, AnExpiredLockDecaysFreelyAndReportsAgainOnceItLostItsReaction) {
     PaintGrid g({6, 6}, CELL);
     Listener heard(g);
