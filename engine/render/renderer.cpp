@@ -29,7 +29,7 @@ static_assert(sizeof(GpuVertex) == 24);
 
 // The program of every drawing without a material: up to 16 textures per draw call, picked per
 // vertex, so sprites of many pictures interleaved with shapes and text still go out together.
-const char* BATCH_VS = R"glsl(#version 330 core
+const char* BATCH_VS = R"glsl(
 in vec2 a_position;
 in vec2 a_uv;
 in vec4 a_color;
@@ -46,7 +46,7 @@ void main() {
 }
 )glsl";
 
-const char* BATCH_FS = R"glsl(#version 330 core
+const char* BATCH_FS = R"glsl(
 in vec2 UV;
 in vec4 COLOR;
 flat in float v_slot;
@@ -83,9 +83,16 @@ void main() {
 }
 )glsl";
 
+std::string version_line(ShaderDialect dialect) {
+    return dialect == ShaderDialect::ES_300 ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                                            : "#version 330 core\n";
+}
+
 std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-GLuint compile(GLenum type, const char* src) {
+GLuint compile(GLenum type, const char* body, ShaderDialect dialect, std::string* error = nullptr) {
+    const std::string text = version_line(dialect) + body;
+    const char* src = text.c_str();
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);
@@ -94,7 +101,8 @@ GLuint compile(GLenum type, const char* src) {
     if (!ok) {
         char log[2048] = {};
         glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        log_error(std::string("renderer: batch program does not compile: ") + log);
+        if (error) *error += log;
+        else log_error(std::string("renderer: batch program does not compile: ") + log);
         glDeleteShader(s);
         return 0;
     }
@@ -159,6 +167,16 @@ struct Renderer::Impl {
 Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}
 Renderer::~Renderer() { shutdown(); }
 
+std::string Renderer::check_batch_program(ShaderDialect dialect) {
+    if (!GpuContext::is_ready()) return "no GL context";
+    std::string error;
+    for (auto [type, body] : {std::pair{GL_VERTEX_SHADER, BATCH_VS}, std::pair{GL_FRAGMENT_SHADER, BATCH_FS}}) {
+        GLuint sh = compile(static_cast<GLenum>(type), body, dialect, &error);
+        if (sh) glDeleteShader(sh);
+    }
+    return error;
+}
+
 std::shared_ptr<Texture> Renderer::world_texture() {
     static std::shared_ptr<Texture> tex = Texture::create_target(1, 1);
     return tex;
@@ -168,7 +186,8 @@ bool Renderer::init() {
     if (_ready) return true;
     GpuContext::begin();
     Impl& m = *_impl;
-    GLuint vs = compile(GL_VERTEX_SHADER, BATCH_VS), fs = compile(GL_FRAGMENT_SHADER, BATCH_FS);
+    GLuint vs = compile(GL_VERTEX_SHADER, BATCH_VS, ShaderDialect::DESKTOP_330);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, BATCH_FS, ShaderDialect::DESKTOP_330);
     if (!vs || !fs) {
         GpuContext::end();
         return false;

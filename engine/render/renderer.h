@@ -5,6 +5,7 @@
 #include "engine/math/color.h"
 #include "engine/render/frame_recorder.h"
 #include "engine/render/image.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
 #include <memory>
@@ -52,6 +53,8 @@ public:
     /// The world as drawn this frame (viewport-sized), to bind to a screen-layer material; re-sized in place on resize.
     /// Its v axis runs bottom-up: sample it with SCREEN_UV.
     static std::shared_ptr<Texture> world_texture();
+    /// Compiles the built-in program of drawings without a material in `dialect`; the error log, or empty.
+    static std::string check_batch_program(ShaderDialect dialect);
 
 private:
     struct Impl;

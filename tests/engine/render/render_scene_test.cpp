@@ -236,6 +236,10 @@ TEST_F(RenderScene, EveryShaderCompilesForDesktopAndPhones) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
+    EXPECT_EQ(Renderer::check_batch_program(ShaderDialect::DESKTOP_330), "");
+    if (es) {
+        EXPECT_EQ(Renderer::check_batch_program(ShaderDialect::ES_300), "");
+    }
     // The phone dialect is really checked: an implicit int-to-float passes on desktops only.
     const std::string lax = "// @fragment\nvec4 fragment() { float k = 1; return COLOR * k; }\n";
     EXPECT_EQ(Shader::check(lax, ShaderDialect::DESKTOP_330), "");
