@@ -330,3 +330,21 @@ TEST_F(RenderScene, TexturesAndProgramsFreedAfterTheirContextDoNothing) {
     glDeleteTextures(1, &tex_id);
     glDeleteProgram(program);
 }
+
+TEST_F(RenderScene, ManyPicturesShareDrawCallsAndEachShowsItsOwn) {
+    // Eighteen pictures: more than one draw call's sixteen slots, every slot read at least once.
+    SceneTree tree;
+    std::vector<Color> colors;
+    for (int i = 0; i < 18; ++i) {
+        Color c{(i % 3) * 0.5f, ((i / 3) % 3) * 0.5f, (i / 9) * 1.0f, 1.0f};
+        colors.push_back(c);
+        auto* s = add<Sprite>(tree.root(), "s" + std::to_string(i));
+        s->texture = solid(4, 4, c);
+        s->position = {40.0f + 60.0f * i, 100.0f};
+        s->scale = {10, 10};
+    }
+    Image img = render(tree);
+    for (int i = 0; i < 18; ++i) EXPECT_TRUE(pixel_is(img, 40 + 60 * i, 100, colors[static_cast<std::size_t>(i)])) << i;
+    // Two batches for the world, the world composite and the copy to the window.
+    EXPECT_EQ(renderer()->stats().draw_calls, 4);
+}
