@@ -141,14 +141,32 @@ struct Renderer::Impl {
     int world_w = 0, world_h = 0;
     bool has_frame = false;
 
-    void set_filter(Texture* t, TextureFilter f) {
-        // Sprites may ask for nearest or linear sampling of the same picture; the texture remembers its own.
-        GLint mag = f == TextureFilter::NEAREST ? GL_NEAREST : GL_LINEAR;
-        bool mips = t->options().mipmaps && t->options().filter == TextureFilter::LINEAR;
-        GLint min = mag;
-        if (mips) min = f == TextureFilter::NEAREST ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    // Sampler objects, so two sprites may read one picture nearest and linear in the same draw call
+    // (a texture's own parameters are shared by every unit it is bound to). Index: filter, mips, repeat.
+    GLuint samplers[8] = {};
+
+    void make_samplers() {
+        glGenSamplers(8, samplers);
+        for (int i = 0; i < 8; ++i) {
+            const bool nearest = (i & 4) != 0, mips = (i & 2) != 0, repeat = (i & 1) != 0;
+            GLint mag = nearest ? GL_NEAREST : GL_LINEAR;
+            GLint min = mag;
+            if (mips) min = nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+            glSamplerParameteri(samplers[i], GL_TEXTURE_MAG_FILTER, mag);
+            glSamplerParameteri(samplers[i], GL_TEXTURE_MIN_FILTER, min);
+            GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glSamplerParameteri(samplers[i], GL_TEXTURE_WRAP_S, wrap);
+            glSamplerParameteri(samplers[i], GL_TEXTURE_WRAP_T, wrap);
+        }
+    }
+
+    void bind(int unit, Texture* t, TextureFilter f) {
+        const TextureOptions& o = t->options();
+        const bool mips = o.mipmaps && o.filter == TextureFilter::LINEAR;
+        const int i = (f == TextureFilter::NEAREST ? 4 : 0) | (mips ? 2 : 0) | (o.repeat ? 1 : 0);
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, t->is_uploaded() ? t->gl_id() : white->gl_id());
+        glBindSampler(static_cast<GLuint>(unit), samplers[i]);
     }
 
     static void ensure_fbo(GLuint& fbo, Texture& tex, int w, int h, int& cur_w, int& cur_h) {
@@ -235,6 +253,7 @@ bool Renderer::init() {
     Image px(1, 1);
     px.fill(Color::white());
     m.white = Texture::create(px, TextureOptions{TextureFilter::NEAREST, false, false});
+    m.make_samplers();
     m.frame_texture = Texture::create_target(1, 1);
     m.start_us = Clock::now_us();
     m.frame_w = m.frame_h = m.world_w = m.world_h = 0;
@@ -252,6 +271,7 @@ void Renderer::shutdown() {
         glDeleteProgram(m.batch_program);
         if (m.world_fbo) glDeleteFramebuffers(1, &m.world_fbo);
         if (m.frame_fbo) glDeleteFramebuffers(1, &m.frame_fbo);
+        glDeleteSamplers(8, m.samplers);
     }
     m = Impl{};
     _ready = false;
@@ -358,11 +378,7 @@ void Renderer::render(SceneTree& tree, int drawable_w, int drawable_h, int windo
             if (!b.material) {
                 glUseProgram(m.batch_program);
                 glUniform4fv(m.batch_projection, 1, proj);
-                for (int i = 0; i < b.texture_count; ++i) {
-                    glActiveTexture(GL_TEXTURE0 + i);
-                    glBindTexture(GL_TEXTURE_2D, b.textures[i]->gl_id());
-                    m.set_filter(b.textures[i], b.filters[i]);
-                }
+                for (int i = 0; i < b.texture_count; ++i) m.bind(i, b.textures[i], b.filters[i]);
             } else {
                 Shader& prog = *b.material->shader();
                 glUseProgram(prog.gl_program());
@@ -373,9 +389,7 @@ void Renderer::render(SceneTree& tree, int drawable_w, int drawable_h, int windo
                 glUniform1f(loc("TIME"), time);
                 Texture* t0 = b.textures[0];
                 glUniform2f(loc("TEXTURE_PIXEL_SIZE"), 1.0f / std::max(1, t0->width()), 1.0f / std::max(1, t0->height()));
-                glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D, t0->gl_id());
-                m.set_filter(t0, b.filters[0]);
+                m.bind(0, t0, b.filters[0]);
                 for (const auto& [name, value] : b.material->uniforms()) {
                     int l = prog.uniform_location(name);
                     if (l < 0) {
@@ -391,10 +405,9 @@ void Renderer::render(SceneTree& tree, int drawable_w, int drawable_h, int windo
                     } else if (auto* t = std::get_if<std::shared_ptr<Texture>>(&value)) {
                         int unit = prog.sampler_unit(name);
                         glUseProgram(prog.gl_program());
-                        glActiveTexture(GL_TEXTURE0 + unit);
                         Texture* bound = *t ? t->get() : m.white.get();
                         bound->sync();
-                        glBindTexture(GL_TEXTURE_2D, bound->is_uploaded() ? bound->gl_id() : m.white->gl_id());
+                        m.bind(unit, bound, bound->options().filter);
                     }
                 }
             }
@@ -438,8 +451,7 @@ void Renderer::render(SceneTree& tree, int drawable_w, int drawable_h, int windo
         glUseProgram(m.batch_program);
         const float proj[4] = {2.0f / sw, -2.0f / sh, -1.0f, 1.0f};
         glUniform4fv(m.batch_projection, 1, proj);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, world->gl_id());
+        m.bind(0, world.get(), TextureFilter::NEAREST); // 1:1 onto the view
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDrawArrays(GL_TRIANGLES, 0, 6);
         ++_stats.draw_calls;

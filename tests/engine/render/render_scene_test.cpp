@@ -23,6 +23,7 @@
 #include <iostream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 using namespace engine;
 using test_support::mean_color;
@@ -347,4 +348,27 @@ TEST_F(RenderScene, ManyPicturesShareDrawCallsAndEachShowsItsOwn) {
     for (int i = 0; i < 18; ++i) EXPECT_TRUE(pixel_is(img, 40 + 60 * i, 100, colors[static_cast<std::size_t>(i)])) << i;
     // Two batches for the world, the world composite and the copy to the window.
     EXPECT_EQ(renderer()->stats().draw_calls, 4);
+}
+
+TEST_F(RenderScene, SpriteFilteringNearestOrLinear) {
+    Image img(2, 1);
+    img.set_pixel(0, 0, Color{1, 0, 0, 1});
+    img.set_pixel(1, 0, Color{0, 0, 1, 1});
+    auto tex = Texture::create(img, TextureOptions{TextureFilter::LINEAR, false, false});
+    SceneTree tree;
+    for (auto [name, y, filter] : {std::tuple{"nearest", 100.0f, TextureFilter::NEAREST},
+                                   std::tuple{"linear", 200.0f, TextureFilter::LINEAR}}) {
+        auto* s = add<Sprite>(tree.root(), name);
+        s->texture = tex;
+        s->filter = filter;
+        s->centered = false;
+        s->position = {100, y};
+        s->scale = {100, 40}; // 200 × 40 px
+    }
+    Image out = render(tree);
+    // Just left of the middle: still the red texel when nearest, a red-blue blend when linear.
+    EXPECT_TRUE(pixel_is(out, 190, 120, Color{1, 0, 0, 1}));
+    Color blend = out.get_pixel(190, 220);
+    EXPECT_GT(blend.b, 0.3f);
+    EXPECT_GT(blend.r, 0.3f);
 }
