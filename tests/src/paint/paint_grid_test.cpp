@@ -518,6 +518,15 @@ TEST(PaintGridReactionTest, AHeldCellKeepsItsProductWhileItsColoursSpreadAway) {
     EXPECT_EQ(g.lock_at(c), R::CARAMEL);
     EXPECT_GE(held.red + held.yellow, 1.2f - 1e-5f);
     EXPECT_EQ(heard.reports_at(c, R::CARAMEL), 1);
+
+    // Colours coming back while the lock still holds are the same product, not a new one.
+    PaintGrid twin({3, 1}, CELL);
+    Listener twin_heard(twin);
+    twin.add_paint_world(corner(2, 0), 10.0f, {3.0f, 0.93f, 0.0f});
+    run(twin, 10.0);
+    twin.add_paint_world(corner(2, 0), 10.0f, PaintColor::YELLOW, 3.0f);
+    ASSERT_EQ(PaintColor::reaction_of(twin.get_paint_at_cell(c)), R::CARAMEL);
+    EXPECT_EQ(twin_heard.reports_at(c, R::CARAMEL), 1);
     // Once the lock ends the cell settles on no reaction without a report, and fresh yellow
     // makes caramel again.
     run(g, 5.0);
