@@ -19,7 +19,11 @@ set(PAINTBOOK_ART_GENERATOR
   ${PAINTBOOK_ART_TOOLS}/svg.py
   ${PAINTBOOK_ART_TOOLS}/pictures_environment.py
   ${PAINTBOOK_ART_TOOLS}/pictures_items.py
-  ${PAINTBOOK_ART_TOOLS}/pictures_player.py)
+  ${PAINTBOOK_ART_TOOLS}/pictures_player.py
+  ${PAINTBOOK_ART_TOOLS}/figures.py
+  ${PAINTBOOK_ART_TOOLS}/pictures_room.py
+  ${PAINTBOOK_ART_TOOLS}/pictures_story.py
+  ${PAINTBOOK_ART_TOOLS}/pictures_title.py)
 
 add_executable(art_jpg_from_png ${PAINTBOOK_ART_TOOLS}/jpg_from_png.cpp)
 target_link_libraries(art_jpg_from_png PRIVATE PkgConfig::STB paintbook_flags)
@@ -60,7 +64,7 @@ set(PAINTBOOK_ART_SHEET "")
 macro(paintbook_art rel drawn_w drawn_h)
   cmake_parse_arguments(_art "" "TINT" "" ${ARGN})
   string(REGEX REPLACE "\\.svg$" "" _art_base ${rel})
-  if(rel MATCHES "^(room|story|title)/")
+  if("${rel}" MATCHES "^(room|story|title)/")
     set(_art_out ${PROJECT_BINARY_DIR}/assets/${_art_base}.jpg)
   else()
     set(_art_out ${PROJECT_BINARY_DIR}/assets/${_art_base}.png)

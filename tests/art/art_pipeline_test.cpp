@@ -79,7 +79,15 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ArtSize, testing::Values(
   FixedSize{"player/roduv_idle.svg", 480, 420},
   FixedSize{"player/roduv_walk.svg", 480, 420},
   FixedSize{"player/roduv_throw.svg", 480, 420},
-  FixedSize{"player/roduv_hurt.svg", 480, 420}));
+  FixedSize{"player/roduv_hurt.svg", 480, 420},
+  FixedSize{"room/bg_teagarden.svg", 2730, 1536},
+  FixedSize{"room/bg_rosegarden.svg", 2730, 1536},
+  FixedSize{"room/bg_kitchen.svg", 2730, 1536},
+  FixedSize{"room/bg_pond.svg", 2730, 1536},
+  FixedSize{"room/bg_chessboard.svg", 2730, 1536},
+  FixedSize{"room/bg_mirror.svg", 2730, 1536},
+  FixedSize{"room/bg_rain.svg", 2730, 1536},
+  FixedSize{"room/bg_wax.svg", 2730, 1536}));
 
 TEST(ArtPipeline, PaintBottlesShareOneCanvas) {
   int w0 = 0, h0 = 0, n = 0;

@@ -17,11 +17,15 @@ sys.path.insert(0, HERE)
 import pictures_environment  # noqa: E402
 import pictures_items  # noqa: E402
 import pictures_player  # noqa: E402
+import pictures_room  # noqa: E402
+import pictures_story  # noqa: E402
+import pictures_title  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 MANIFEST = os.path.join(ASSETS, "art_list.cmake")
 
-PICTURES = pictures_environment.PICTURES + pictures_items.PICTURES + pictures_player.PICTURES
+PICTURES = (pictures_environment.PICTURES + pictures_items.PICTURES + pictures_player.PICTURES
+            + pictures_room.PICTURES + pictures_title.PICTURES + pictures_story.PICTURES)
 
 
 def _fmt_size(v):

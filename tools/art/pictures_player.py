@@ -158,8 +158,15 @@ def _dress(a, hem_shift, apron_paint=True):
 
 
 def heroine(name, pose):
-    p = POSES[pose]
     a = Art(name, W, H, W, H, drawn_h=DRAWN_H, fig_h=FIG_H)
+    draw(a, pose)
+    return a
+
+
+def draw(a, pose, apron_paint=True):
+    """Draws her into a, on her own 480 x 420 canvas (soles at y 414, centred on x 240);
+    pages place her with a group round the call."""
+    p = POSES[pose]
     mirrored = pose in ("walk", "throw")
     if mirrored:
         a.group("translate(%d,0) scale(-1,1)" % W)
@@ -174,7 +181,7 @@ def heroine(name, pose):
         _leg(a, hip, foot, lift)
     # A sash bow at the back of her waist.
     _bow(a, 192, 238, 1.0)
-    _dress(a, p["hem"])
+    _dress(a, p["hem"], apron_paint)
     # Head: the face, then the hair over it.
     _face(a, p["face"])
     _hair_cap(a)
@@ -199,7 +206,6 @@ def heroine(name, pose):
             a.line(polyline(seg), width=a.ink * 0.55)
     if mirrored:
         a.end()
-    return a
 
 
 PICTURES = [

@@ -116,6 +116,7 @@ class Art:
         self._rim = []
         self._body = []
         self._ids = 0
+        self._layers = []
 
     # -- randomness of the hand-cut edge --
     def jitter(self, points, amount):
@@ -142,6 +143,12 @@ class Art:
     def end(self):
         self._rim.append("</g>")
         self._body.append("</g>")
+
+    def layer(self):
+        """Closes the sheets cut so far: the rims of later pieces lie over them, so a
+        picture can be built back to front (a page's ground, then its figures)."""
+        self._layers.append((self._rim, self._body))
+        self._rim, self._body = [], []
 
     # -- pieces --
     def piece(self, d, colors, shade=None, hi=None, ink=True, rim=True, ink_w=None, opacity=None, marks=()):
@@ -216,6 +223,8 @@ class Art:
         if self._defs:
             out.append("<defs>\n" + "\n".join(self._defs) + "\n</defs>\n")
         out.append('<g transform="scale(%s)">\n' % fmt(self.k) if abs(self.k - 1) > 1e-9 else "<g>\n")
+        for rim, body in self._layers:
+            out.append("<g>\n" + "\n".join(rim + body) + "\n</g>\n")
         out.append('<g id="rim">\n' + "\n".join(self._rim) + "\n</g>\n")
         out.append('<g id="figure">\n' + "\n".join(self._body) + "\n</g>\n")
         out.append("</g>\n</svg>\n")
