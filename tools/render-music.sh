@@ -24,7 +24,7 @@ RATE=44100
 TARGET_DB=-20.0
 # Loudest sample allowed before encoding, in dBFS; the encoder may add a little.
 PEAK_LIMIT_DB=-1.8
-VORBIS_QUALITY=2
+VORBIS_QUALITY=3
 
 die() { echo "render-music: $*" >&2; exit 1; }
 

@@ -29,16 +29,16 @@ namespace fs = std::filesystem;
 
 const fs::path AUDIO_DIR = fs::path(test_env::source_dir()) / "assets/audio";
 
-const char* const TRACKS[] = {"title", "ch1", "ch2", "ch3", "escape",
+const char* const TRACKS[] = {"title",      "ch1",       "ch2",        "ch3",          "escape",
                               "boss_queen", "boss_cook", "boss_flood", "boss_redqueen"};
 
 struct SoundCase {
     const char* name;
     double max_sec;
 };
-const SoundCase SOUNDS[] = {{"enemy_hit", 0.8}, {"enemy_die", 0.8}, {"paper_ui", 0.8},
+const SoundCase SOUNDS[] = {{"enemy_hit", 0.8},  {"enemy_die", 0.8},   {"paper_ui", 0.8},
                             {"paper_open", 0.6}, {"weapon_swap", 0.8}, {"throw", 0.8},
-                            {"swing", 0.8}, {"dash", 0.8}, {"water", 0.8}};
+                            {"swing", 0.8},      {"dash", 0.8},        {"water", 0.8}};
 
 constexpr double MIN_TRACK_SEC = 60.0;
 constexpr double MAX_TRACK_SEC = 120.0;
@@ -46,7 +46,9 @@ constexpr float PEAK_LIMIT = 0.891251f; // -1 dBFS
 constexpr double LEVEL_SPREAD_DB = 1.5;
 constexpr std::uintmax_t AUDIO_BUDGET_BYTES = 12u * 1000u * 1000u;
 
-double db(double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-12)); }
+double db(double amplitude) {
+    return 20.0 * std::log10(std::max(amplitude, 1e-12));
+}
 
 // A decoded file, one vector per channel.
 struct Sound {
@@ -124,7 +126,8 @@ Biquad highpass(double f, double rate) {
     const double w = 2.0 * std::numbers::pi * f / rate, cw = std::cos(w);
     const double alpha = std::sin(w) / (2.0 * std::numbers::sqrt2 / 2.0);
     const double a0 = 1.0 + alpha;
-    return {(1.0 + cw) / 2.0 / a0, -(1.0 + cw) / a0, (1.0 + cw) / 2.0 / a0, -2.0 * cw / a0, (1.0 - alpha) / a0};
+    return {(1.0 + cw) / 2.0 / a0, -(1.0 + cw) / a0, (1.0 + cw) / 2.0 / a0, -2.0 * cw / a0,
+            (1.0 - alpha) / a0};
 }
 
 Biquad high_shelf(double f, double gain_db, double rate) {
@@ -192,8 +195,8 @@ TEST(MusicFilesTest, TracksShareOneLevel) {
         ASSERT_TRUE(s) << id;
         level[id] = weighted_level_db(*s);
     }
-    const auto [lo, hi] = std::minmax_element(level.begin(), level.end(),
-                                              [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto [lo, hi] = std::minmax_element(
+        level.begin(), level.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     EXPECT_LE(hi->second - lo->second, LEVEL_SPREAD_DB)
         << lo->first << " at " << lo->second << " dB, " << hi->first << " at " << hi->second << " dB";
 }
