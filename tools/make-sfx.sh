@@ -8,7 +8,7 @@
 # attack), lasts well under 0.8 s and peaks at -3 dBFS or lower. sox is installed on demand; the
 # game's build needs none of this.
 set -euo pipefail
-export SOX_OPTS="-V1"
+export SOX_OPTS="-V1 -R"
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 OUT_DIR="$ROOT/assets/audio/sfx"

@@ -13,7 +13,7 @@
 # changed (the hash of all three is kept in the .ogg's comments); --force renders all.
 # The tools are installed on demand; the game's build needs none of them.
 set -euo pipefail
-export SOX_OPTS="-V1"
+export SOX_OPTS="-V1 -R"
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SRC_DIR="$ROOT/assets/audio/bgm/src"
@@ -117,7 +117,7 @@ render_one() {
     if awk -v p="$peak" -v m="$PEAK_LIMIT_DB" 'BEGIN { exit !(p > m) }'; then
         die "$id: peak ${peak} dBFS at the common level is above ${PEAK_LIMIT_DB} dBFS; soften the score"
     fi
-    oggenc -Q -q "$VORBIS_QUALITY" -c "TITLE=$id" -c "SOURCE_HASH=$hash" -o "$work/out.ogg" "$work/level.wav"
+    oggenc -Q -s 1 -q "$VORBIS_QUALITY" -c "TITLE=$id" -c "SOURCE_HASH=$hash" -o "$work/out.ogg" "$work/level.wav"
     mv -f "$work/out.ogg" "$out"
     printf '%s: %.2f s, K-weighted %.1f dB before levelling, peak %s dBFS\n' \
         "$id" "$(awk -v n="$n" -v r="$RATE" 'BEGIN { print n / r }')" "$level" "$peak"
