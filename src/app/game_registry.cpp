@@ -1,5 +1,16 @@
 #include "src/app/game_registry.h"
 
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/scene_tree.h"
+#include "src/main/sandbox.h"
+
 namespace game {
-void register_scenes() {}
+void register_scenes() {
+    engine::SceneTree::register_class("Sandbox", [](const nlohmann::json& fields) {
+        return std::make_unique<Sandbox>(SandboxConfig::from_json(fields));
+    });
+}
 } // namespace game

@@ -1,0 +1,104 @@
+#pragma once
+// A developer's room for trying the heroine out: room 0 on paper with its paint, outlined outer
+// walls and whatever a description adds (inner walls, colour bottles, paint laid in advance).
+// The real input map drives her; F1 to F3 lay red, yellow and blue at the pointer, F4 washes
+// there, F5 clears the floor, and she comes back 1.4 s after a death. A readout shows her hp,
+// speed, the paint under her and her colours; a trace shows where she went in the last 3 s.
+// Run it with `paintbook --scene sandbox`; no menu leads here.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/handle.h"
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/render/placed_node.h"
+#include "src/core/paint_color.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class PaintRenderer;
+class Player;
+
+/// What a sandbox description sets up, in room coordinates.
+struct SandboxConfig {
+    struct Bottle {
+        engine::Vec2 pos;
+        int color = 0;
+    };
+    struct Paint {
+        engine::Vec2 pos;
+        PaintValue color;
+        float radius = 56.0f;
+        float amount = 1.0f;
+    };
+    std::vector<engine::Rect> walls;
+    std::vector<Bottle> bottles;
+    std::vector<Paint> pre_paint;
+    /// Every colour unlocked from the start; else she must find the bottles.
+    bool full_loadout = true;
+    /// Whether reactions grow products (read by the product scanner).
+    bool products = true;
+
+    /// Reads a description's fields; every entry that does not parse is logged and skipped.
+    static SandboxConfig from_json(const nlohmann::json& fields);
+};
+
+/// One point of the heroine's trace: where she was and how the floor held her.
+struct TracePoint {
+    engine::Vec2 pos;
+    float slip = 0.0f;
+    float stuck = 0.0f;
+    bool bouncing = false;
+};
+
+class Sandbox : public engine::PlacedNode {
+public:
+    static constexpr engine::Vec2 ROOM{1152.0f, 648.0f};
+    static constexpr float CELL = 12.0f;
+    static constexpr double RESPAWN_DELAY = 1.4;
+    static constexpr int TRACE_STEPS = 180; // 3 s of physics steps
+    static constexpr float BRUSH_RADIUS = 56.0f;
+    static constexpr float WASH_STRENGTH = 1.0f;
+    static constexpr engine::Color PAPER{0.93f, 0.91f, 0.87f, 1.0f};
+    static constexpr int Z_PAPER = -100;
+    static constexpr int Z_TRACE = -20;
+
+    explicit Sandbox(SandboxConfig config = {});
+
+    const SandboxConfig& config() const { return _config; }
+    Player* player() const;
+    PaintRenderer* renderer() const;
+    /// Her last 3 s, oldest first.
+    const std::deque<TracePoint>& trace() const { return _trace; }
+    /// The readout's lines as they were last drawn.
+    std::vector<std::string> readout() const;
+
+    /// Lays `color` at world point p (the F1–F3 keys), washes there (F4), clears the floor (F5).
+    void paint_at(engine::Vec2 p, const PaintValue& color);
+    void wash_at(engine::Vec2 p);
+    void clear_paint();
+
+    void on_enter() override;
+    void on_unhandled_input(const engine::InputEvent& event) override;
+    void fixed_update(double dt) override;
+
+private:
+    void _build();
+    void _on_player_died();
+
+    SandboxConfig _config;
+    engine::Handle<Player> _player;
+    engine::Handle<PaintRenderer> _renderer;
+    engine::Handle<engine::Camera> _camera;
+    std::deque<TracePoint> _trace;
+    bool _built = false;
+};
+
+} // namespace game
