@@ -92,7 +92,8 @@ render_one() {
     local n
     n="$(loop_samples "$work/score.mid")" || die "$id: cannot read the score's length"
     fluidsynth -ni -q -r "$RATE" -g 0.5 -o audio.file.format=float -o synth.reverb.active=1 \
-        -o synth.chorus.active=1 -F "$work/pass.wav" "$SOUND_FONT" "$work/score.mid" >/dev/null 2>&1 \
+        -o synth.reverb.room-size=0.55 -o synth.reverb.damp=0.35 -o synth.reverb.width=0.9 \
+        -o synth.reverb.level=0.7 -o synth.chorus.active=1 -F "$work/pass.wav" "$SOUND_FONT" "$work/score.mid" >/dev/null 2>&1 \
         || die "$id: fluidsynth failed"
     local have
     have="$(soxi -V1 -s "$work/pass.wav")"
