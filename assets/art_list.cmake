@@ -3,6 +3,7 @@
 # or removing an SVG.
 
 paintbook_art(enemies/caramel_bomb.svg 0 48)
+paintbook_art(enemies/card_guard.svg 0 64)
 paintbook_art(environment/ceramic_shard.svg 10 0 TINT 0.55,0.7,0.95)
 paintbook_art(environment/silver_mirror.svg 0 108)
 paintbook_art(environment/slime_blob.svg 22 0 TINT 1,0.3,0.32)

@@ -1,1 +1,4 @@
 # Sources of src/enemies.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/enemy_base.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/card_guard.cpp)

@@ -5,3 +5,7 @@ target_sources(game PRIVATE
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/aim_preview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/roduv_art_skin.cpp)
+# The enemy drawing base and the enemies' drawings.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/enemy_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/card_guard_skin.cpp)
