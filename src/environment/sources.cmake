@@ -1,1 +1,3 @@
 # Sources of src/environment.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/reaction_product.cpp)

@@ -3,6 +3,7 @@
 // room, draws it through the paint shader, keeps the grid's settings in line with the relics the
 // heroine owns, and gathers the reactions and crystals the grid reports for the products that
 // grow out of them. Everything that lays, washes, reads or kills paint goes through one of these.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,6 +13,7 @@
 #include "engine/math/vec2.h"
 #include "engine/render/placed_node.h"
 #include "src/core/paint_color.h"
+#include "src/environment/reaction_product.h"
 #include "src/paint/paint_grid.h"
 
 namespace engine {
@@ -50,6 +52,25 @@ public:
     static constexpr double DELAY_SECONDS = 2.0;
     static constexpr float CANCEL_SHARE = 0.55f;
     static constexpr double CRYSTAL_SECONDS = 3.0;
+
+    // Emergence: reported cells within this many cells of a cluster's mean join it.
+    static constexpr int CLUSTER_RADIUS_CELLS = 3;
+    // How many products of a kind may stand in the room at once.
+    static constexpr int MAX_CARAMEL = 8;
+    static constexpr int MAX_VINE = 12;
+    static constexpr int MAX_TEA = 3;
+    static constexpr int MAX_VOID = 3;
+    static constexpr int MAX_CRYSTAL = 14;
+    // A new product needs this much room from the spawn points of its kind's standing ones, px.
+    static constexpr float CARAMEL_MERGE_DIST = 100.0f;
+    static constexpr float VINE_MERGE_DIST = 70.0f;
+    static constexpr float TEA_MERGE_DIST = 130.0f;
+    static constexpr float VOID_MERGE_DIST = 170.0f;
+    static constexpr float CRYSTAL_MERGE_DIST = 58.0f;
+    /// The relic `hourglass` lengthens a caramel bomb's fuse by this factor.
+    static constexpr double HOURGLASS_FUSE = 1.5;
+    /// The blend a product gets when the cell under its cluster no longer shows its reaction.
+    static constexpr Blend NEUTRAL_BLEND{0.0f, 0.5f};
 
     /// Cells reported as newly reacting since the last flush, one list per reaction kind; kinds
     /// in the order their first cell arrived, cells in arrival order.
@@ -108,6 +129,14 @@ public:
     /// Reactions and crystals waiting to become products.
     const ReactionQueue& queued_reactions() const { return _reaction_queue; }
     const std::vector<CellCoord>& queued_crystals() const { return _crystal_queue; }
+    /// The world points at which this room's standing products of `kind` were spawned, in spawn
+    /// order (void holes stay until `reset`); empty for shards, which hold no place.
+    std::vector<engine::Vec2> active_points(ProductKind kind) const;
+
+    /// Gathers reported cells into clusters: each cell, in order, joins the first cluster (in
+    /// creation order) whose current mean lies within CLUSTER_RADIUS_CELLS of it, inclusive, or
+    /// else starts a new one. The clusters' means in creation order, in (fractional) cell units.
+    static std::vector<engine::Vec2> cluster_cells(std::span<const CellCoord> cells);
 
     /// Columns × rows for a room of `room` px in cells of `cell` px (at least 1 × 1).
     static CellCoord grid_size_for(engine::Vec2 room, float cell);
@@ -127,6 +156,9 @@ private:
     void _upload_stains();
     // Turns the queued reactions and crystals into products and empties the queues.
     void _emerge_products();
+    // One product of `kind` at cluster mean `m` (cell units), within its cap and spacing.
+    void _spawn_product(ProductKind kind, engine::Vec2 m);
+    void _release_product(ProductKind kind, std::uint64_t id);
     void _push_relic_settings();
     void _queue_reaction(Reaction r, CellCoord cell);
     void _clear_products();
@@ -146,13 +178,17 @@ private:
     int _relic_stamp = -1;
     ReactionQueue _reaction_queue;
     std::vector<CellCoord> _crystal_queue;
-    // World points of the products still standing, one list per kind (caramel, vine, tea fog,
-    // void, crystal): what the caps and spacing of new products are measured against.
-    std::vector<engine::Vec2> _active_caramel;
-    std::vector<engine::Vec2> _active_vine;
-    std::vector<engine::Vec2> _active_tea;
-    std::vector<engine::Vec2> _active_void;
-    std::vector<engine::Vec2> _active_crystal;
+    // A standing product's place: where it was spawned, and a number only it carries, so that
+    // its going frees its own entry and never a later product's.
+    struct ActiveProduct {
+        engine::Vec2 at;
+        std::uint64_t id = 0;
+    };
+    static constexpr std::size_t ACTIVE_KINDS = static_cast<std::size_t>(ProductKind::CRYSTAL) + 1;
+    // One list per kind (caramel, vine, tea fog, void, crystal, in ProductKind order): what the
+    // caps and spacing of new products are measured against.
+    std::array<std::vector<ActiveProduct>, ACTIVE_KINDS> _active;
+    std::uint64_t _next_product_id = 1;
 };
 
 } // namespace game

@@ -9,3 +9,6 @@ target_sources(game PRIVATE
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/enemy_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/card_guard_skin.cpp)
+# The reaction products' drawings.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/caramel_bomb_skin.cpp)
