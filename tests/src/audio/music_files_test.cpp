@@ -323,12 +323,16 @@ TEST_F(MusicPlaybackTest, TitleFadesOutBeforeChapterOneFadesIn) {
 
     ASSERT_TRUE(Music::play_track("ch1"));
     EXPECT_EQ(Music::pending(), "ch1");
-    const std::vector<double> out = run(mixer, Music::FADE_OUT);
+    std::vector<double> out = run(mixer, Music::FADE_OUT - FRAME);
+    EXPECT_EQ(Music::current(), "title") << "the title still fading";
+    const std::vector<double> last = run(mixer, FRAME);
+    out.insert(out.end(), last.begin(), last.end());
     EXPECT_EQ(Music::current(), "ch1");
-    // The last frames of the fade-out are nearly silent: nothing of ch1 yet, and the title
-    // has sunk by far more than its own swell could explain.
+    // The title sinks gradually, not at once, and has almost gone before ch1 is started.
+    EXPECT_GT(db(out.front() / title_full), -8.0);
+    EXPECT_LT(db(out[out.size() / 2] / title_full), -8.0);
+    EXPECT_GT(db(out[out.size() / 2] / title_full), -30.0);
     EXPECT_LT(db(out.back() / title_full), -25.0);
-    EXPECT_LT(db(out[out.size() - 2] / title_full), -20.0);
 
     const std::vector<double> in = run(mixer, Music::FADE + 0.5);
     const size_t fade_frames = static_cast<size_t>(std::lround(Music::FADE / FRAME));
