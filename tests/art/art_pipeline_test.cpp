@@ -87,7 +87,91 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ArtSize, testing::Values(
   FixedSize{"room/bg_chessboard.svg", 2730, 1536},
   FixedSize{"room/bg_mirror.svg", 2730, 1536},
   FixedSize{"room/bg_rain.svg", 2730, 1536},
-  FixedSize{"room/bg_wax.svg", 2730, 1536}));
+  FixedSize{"room/bg_wax.svg", 2730, 1536},
+  FixedSize{"story/intro2_p1_tree_reading.svg", 1600, 1000},
+  FixedSize{"story/intro2_p2_faded.svg", 1600, 1000},
+  FixedSize{"story/intro2_p3_voice.svg", 1600, 1000},
+  FixedSize{"story/intro2_p4_bottle.svg", 1600, 1000},
+  FixedSize{"story/intro2_finale_treehole.svg", 1600, 1000},
+  FixedSize{"story/c1_p1_footprints.svg", 1600, 1000},
+  FixedSize{"story/c1_p2_turn.svg", 1600, 1000},
+  FixedSize{"story/ch1_cheshire_intro.svg", 1600, 1000},
+  FixedSize{"story/c2_p3_charge.svg", 1600, 1000},
+  FixedSize{"story/c2_finale_bottle.svg", 1600, 1000},
+  FixedSize{"story/c3_p1_cook.svg", 1600, 1000},
+  FixedSize{"story/c3_p2_pepper.svg", 1600, 1000},
+  FixedSize{"story/c3_p3_ladles.svg", 1600, 1000},
+  FixedSize{"story/c3_finale_cook.svg", 1600, 1000},
+  FixedSize{"story/c4_p1_wall.svg", 1600, 1000},
+  FixedSize{"story/c4_p2_tears.svg", 1600, 1000},
+  FixedSize{"story/c4_p3_tide.svg", 1600, 1000},
+  FixedSize{"story/c4_finale_hug.svg", 1600, 1000},
+  FixedSize{"story/c5_p1_lights.svg", 1600, 1000},
+  FixedSize{"story/v2_p1_rage.svg", 1600, 1000},
+  FixedSize{"story/v2_p2_splash.svg", 1600, 1000},
+  FixedSize{"story/v2_p3_steam.svg", 1600, 1000},
+  FixedSize{"story/v2_p4_yawn.svg", 1600, 1000},
+  FixedSize{"story/v3_p1_apron.svg", 1600, 1000},
+  FixedSize{"story/v3_p2_pot.svg", 1600, 1000},
+  FixedSize{"story/v3_finale_soup.svg", 1600, 1000},
+  FixedSize{"story/v4_p1_color.svg", 1600, 1000},
+  FixedSize{"story/v4_p2_book.svg", 1600, 1000},
+  FixedSize{"story/v4_finale_kneel.svg", 1600, 1000},
+  FixedSize{"story/v5_p1_dark.svg", 1600, 1000},
+  FixedSize{"story/v5_finale_pick.svg", 1600, 1000},
+  FixedSize{"story/intro_finale_blank.svg", 1600, 1000},
+  FixedSize{"story/intro_p2_touch.svg", 1600, 1000},
+  FixedSize{"environment/rose_bush.svg", 1600, 1000},
+  FixedSize{"enemies/cook_boss.svg", 671, 958},
+  FixedSize{"enemies/flood_boss.svg", 1190, 852},
+  FixedSize{"title/bg_menu.svg", 1920, 1080},
+  FixedSize{"environment/chapter_map_kitchen.svg", 240, 192},
+  FixedSize{"environment/chapter_map_tear.svg", 220, 192},
+  FixedSize{"environment/chapter_map_rabbit.svg", 288, 192}));
+
+// Cut-outs laid over a page or the map keep a transparent ground.
+class CutOut : public testing::TestWithParam<const char*> {};
+
+TEST_P(CutOut, CornersAreTransparent) {
+  const std::string path = raster_of(GetParam());
+  int w = 0, h = 0, n = 0;
+  unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4);
+  ASSERT_NE(px, nullptr) << path;
+  for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+    EXPECT_EQ(px[(y * w + x) * 4 + 3], 0) << GetParam() << " corner " << x << "," << y;
+  stbi_image_free(px);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, CutOut, testing::Values(
+  "environment/rose_bush.svg", "enemies/cook_boss.svg", "enemies/flood_boss.svg",
+  "environment/chapter_map_kitchen.svg", "environment/chapter_map_tear.svg", "environment/chapter_map_rabbit.svg"));
+
+// Story pages cut rectangles out of pictures drawn for play: each cut must lie inside
+// its picture, or the page shows a sliver. Pictures not drawn yet are skipped.
+struct Crop {
+  const char* svg;
+  int x, y, w, h;
+};
+
+class StoryCrop : public testing::TestWithParam<Crop> {};
+
+TEST_P(StoryCrop, LiesInsideItsPicture) {
+  const Crop& c = GetParam();
+  int w = 0, h = 0, n = 0;
+  if (!stbi_info(raster_of(c.svg).c_str(), &w, &h, &n)) GTEST_SKIP() << c.svg << " is not drawn yet";
+  EXPECT_GE(c.x, 0) << c.svg;
+  EXPECT_GE(c.y, 0) << c.svg;
+  EXPECT_LE(c.x + c.w, w) << c.svg;
+  EXPECT_LE(c.y + c.h, h) << c.svg;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, StoryCrop, testing::Values(
+  Crop{"enemies/cheshire_phantom.svg", 250, 500, 560, 350},
+  Crop{"room/bg_teagarden.svg", 150, 640, 900, 560},
+  Crop{"player/roduv_idle.svg", 118, 52, 296, 202},
+  Crop{"enemies/queen_of_hearts.svg", 30, 60, 386, 200},
+  Crop{"enemies/red_queen.svg", 28, 4, 226, 168},
+  Crop{"enemies/red_queen.svg", 20, 415, 242, 152}));
 
 TEST(ArtPipeline, PaintBottlesShareOneCanvas) {
   int w0 = 0, h0 = 0, n = 0;

@@ -11,6 +11,12 @@ BOTTLE_W, BOTTLE_H = 120, 150
 def paint_bottle(name, paint):
     """A round glass bottle brimming with one paint, a cork, a ribbon and a paper label."""
     a = Art(name, BOTTLE_W, BOTTLE_H, BOTTLE_W, BOTTLE_H, drawn_h=26, fig_h=146)
+    draw_bottle(a, paint)
+    return a
+
+
+def draw_bottle(a, paint):
+    """Draws the bottle into a on its own 120 x 150 canvas (base at y 144, centred on x 60)."""
     cx = 60
     # Cork.
     a.piece(smooth([(cx - 11, 8), (cx + 11, 6.5), (cx + 13, 26), (cx - 13, 27)], tension=0.5), P.WOOD,
@@ -41,7 +47,6 @@ def paint_bottle(name, paint):
         ang = 2 * math.pi * i / 10 + 0.3
         blot.append((cx + r * math.cos(ang), 105 + r * math.sin(ang)))
     a.piece(smooth(blot, tension=0.7), paint, ink=False, rim=False)
-    return a
 
 
 def paint_bottle_red():

@@ -42,6 +42,17 @@ POSES = {
                  near_arm=[(280, 206), (328, 198), (368, 170)],
                  far_leg=((222, 336), (204, 402), 0), near_leg=((262, 336), (290, 392), 14),
                  brush=False, stars=True),
+    # Poses only the storybook pages use.
+    "read": dict(lean=0, bunch=0, hem=0, face="smile",
+                 far_arm=[(206, 206), (226, 252), (282, 268)],
+                 near_arm=[(280, 208), (300, 252), (338, 262)],
+                 far_leg=((220, 338), (214, 402), 0), near_leg=((262, 338), (266, 402), 0),
+                 brush=False),
+    "reach": dict(lean=4, bunch=-12, hem=-6, face="smile",
+                  far_arm=[(206, 206), (196, 250), (188, 290)],
+                  near_arm=[(282, 206), (334, 196), (384, 178)],
+                  far_leg=((222, 336), (200, 400), 8), near_leg=((262, 336), (290, 402), 0),
+                  brush=False),
 }
 
 
