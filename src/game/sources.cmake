@@ -2,6 +2,13 @@
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/codex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/run_state.cpp)
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/boss_cutscene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_layouts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_plan.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_story.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/save.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/video.cpp)
 # Second-order reactions of products with the floor.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/second_order.cpp)

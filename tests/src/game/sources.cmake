@@ -2,3 +2,9 @@
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/codex_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/run_state_test.cpp)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/page_plan_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_story_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/save_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/video_test.cpp)
+target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/boss_cutscene_test.cpp)
