@@ -371,7 +371,7 @@ void PaintRenderer::_spawn_product(ProductKind kind, engine::Vec2 m) {
         const CellCoord under{static_cast<int>(std::floor(m.x + 0.5f)), static_cast<int>(std::floor(m.y + 0.5f))};
         const PaintValue v = _grid->get_paint_at_cell(under);
         if (PaintColor::reaction_of(v) == rule.reaction) blend = PaintColor::blend_of(v);
-        if (auto* fog = dynamic_cast<FogProduct*>(product.get()))
+        if (auto* fog = dynamic_cast<FogProduct*>(product.get()); fog && kind == ProductKind::TEA_FOG)
             fog->set_bounds(engine::Rect{_grid->origin, room_size});
         if (auto* p = dynamic_cast<ReactionProduct*>(product.get())) p->tune(blend.bias, blend.saturation);
         if (auto* bomb = dynamic_cast<CaramelBomb*>(product.get())) {
