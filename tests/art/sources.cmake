@@ -1,6 +1,8 @@
-# Build checks of the art pipeline (game_tests).
+# Build checks of the art pipeline (game_tests) and the floors under paint (render_tests).
 target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/art_pipeline_test.cpp)
 target_link_libraries(game_tests PRIVATE PkgConfig::STB)
+# Every floor under paint, through the real paint renderer (render_tests).
+target_sources(render_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/backdrop_render_test.cpp)
 
 # A JPEG made by the pipeline from a card with transparent corners.
 paintbook_art_convert(${CMAKE_CURRENT_LIST_DIR}/paper_card.svg ${PROJECT_BINARY_DIR}/test-output/art/paper_card.jpg)

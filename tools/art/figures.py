@@ -335,15 +335,25 @@ def flood(a, x, y, h, height=1.0, lean=0.0, holes=True, mood="sad", colors=WATER
     near its crest. 852 tall and 1190 wide at full height; lean tips the crest forward."""
     with at(a, x, y, h / 852.0, flip):
         top = -852 * height
-        pts = [(-595, 0), (-560, top * 0.55), (-470, top * 0.9), (-300, top), (-60, top * 1.02),
-               (200, top * 0.98), (400 + lean, top * 0.92), (540 + lean * 1.2, top * 0.8 + lean * 0.3),
-               (520 + lean * 0.6, top * 0.6), (560, top * 0.3), (595, 0)]
+        # The crest: a wavy rim that rolls forward into a curl at the front.
+        pts = [(-595, 0), (-570, top * 0.5), (-520, top * 0.84)]
+        for i in range(9):
+            xx = -460 + i * 105
+            prof = 0.92 + 0.1 * math.sin(math.pi * (i + 1) / 10)
+            pts.append((xx + lean * (i / 8) ** 2, top * prof + (28 if i % 2 else -10) * height))
+        pts += [(540 + lean * 1.15, top * 0.84 + lean * 0.25), (560 + lean * 0.7, top * 0.66),
+                (530 + lean * 0.3, top * 0.5), (570, top * 0.28), (595, 0)]
         marks = []
         for k in range(4):
             yy = top * (0.2 + 0.2 * k)
             marks.append((smooth_open([(-600, yy), (-300, yy - 20), (0, yy + 10), (300, yy - 20), (600, yy)])
                           + " L600,%s L-600,%s Z" % (fmt(yy + 10), fmt(yy + 10)), colors[2]))
         a.piece(smooth_open(pts, tension=0.7) + " Z", colors, shade=(-30, 0), marks=marks[:2])
+        cx, cy = 470 + lean * 0.95, top * 0.8 + lean * 0.2
+        curl = [(cx + 70 * (1 - t * 0.8) * math.cos(-1.2 + t * 5.4), cy + 60 * (1 - t * 0.8) * math.sin(-1.2 + t * 5.4))
+                for t in [j / 13 for j in range(14)]]
+        a.line(smooth_open(curl), width=a.ink * 0.8, color=colors[2])
+        a.line(smooth_open([(x, y + 34 * height) for x, y in pts[3:11]]), width=a.ink * 0.7, color=colors[2])
         if holes:
             for hx, hy, r in ((-380, 0.35, 60), (-160, 0.22, 46), (280, 0.3, 56), (60, 0.5, 40), (-300, 0.62, 38)):
                 a.piece(circle_d(hx, top * hy, r * min(1.0, height + 0.2)), (P.PAPER, P.CREAM[1], P.PAPER),
@@ -361,8 +371,9 @@ def flood(a, x, y, h, height=1.0, lean=0.0, holes=True, mood="sad", colors=WATER
         else:
             a.line(smooth_open([(fx - 30, fy + 74), (fx, fy + 60), (fx + 30, fy + 74)]), width=a.ink * 0.6)
         if arms:
-            for sgn, (ax, ay) in ((-1, (-520, top * 0.5)), (1, (560 + lean, top * 0.55))):
-                a.limb([(ax, ay), (ax + sgn * 120, ay + 120), (ax + sgn * 60, ay + 300)], 110, colors[0])
+            # The front of the wave reaching down and round, like an arm.
+            ax, ay = 540 + lean * 1.1, top * 0.7 + lean * 0.2
+            a.limb([(ax - 60, ay), (ax + 90, ay + 60), (ax + 150, ay + 260), (ax + 110, ay + 420)], 120, colors[0])
 
 
 def tear(a, x, y, r, colors=P.GLASS):

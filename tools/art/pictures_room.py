@@ -75,9 +75,9 @@ class Floor:
         for y in (Y0 - 6, Y1 + 6):
             a.line(polyline(_edge(a, y, amp=2.5, step=90)), width=1.6 * PX, color=self.line, opacity=0.55)
         # The corridor runs on: the floor fades into the page at both sides.
-        a.flat(_rect(-2, 0, 340, H), "url(#fadeL)")
+        a.flat(_rect(-2, 0, 300, H), "url(#fadeL)")
         a._body.append('<path d="%s" fill="url(#fadeL)" transform="translate(%s,0) scale(-1,1)"/>'
-                       % (_rect(-2, 0, 340, H), fmt(W)))
+                       % (_rect(-2, 0, 300, H), fmt(W)))
         return a
 
 

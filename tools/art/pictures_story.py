@@ -347,9 +347,9 @@ def c4_p3_tide():
 
 def c4_finale_hug():
     a = page("c4_finale_hug", POND, horizon=900)
-    F.flood(a, 740, 1000, 980, height=1.0, lean=260, mood="sad", arms=True)
+    F.flood(a, 620, 1000, 900, height=1.0, lean=200, mood="sad", arms=True)
     a.layer()
-    F.heroine(a, 1150, 985, 200, "idle", flip=True)
+    F.heroine(a, 1300, 985, 220, "idle", flip=True)
     return a
 
 
