@@ -3,6 +3,8 @@
 // that, so the whole set can be judged together. A picture the game tints is shown a
 // third time with a typical tint. Each list line: path, label, drawn w, drawn h, tint
 // ("r,g,b" or "-"), separated by tabs; a drawn size of 0 follows the picture's proportions.
+// Floors, storybook pages and the title picture are shown once, at half their size, in
+// rows of their own, so they can be read as the pages of a book.
 #include <stb_easy_font.h>
 #include <stb_image.h>
 #include <stb_image_resize.h>
@@ -39,6 +41,9 @@ struct Entry {
   int dh = 0;
   bool tinted = false;
   float tint[3] = {1.0f, 1.0f, 1.0f};
+  // Floors, pages and the title picture: one copy at half their size, in rows of their own.
+  bool page = false;
+  std::string group;
 };
 
 Image resized(const Image& src, int w, int h) {
@@ -143,6 +148,12 @@ int main(int argc, char** argv) {
     } else if (dh <= 0.0f) {
       dh = dw * e.src.h / e.src.w;
     }
+    e.group = e.label.substr(0, e.label.rfind('/') + 1);
+    e.page = e.group == "assets/room/" || e.group == "assets/story/" || e.group == "assets/title/";
+    if (e.page) {
+      dw = e.src.w * 0.5f;
+      dh = e.src.h * 0.5f;
+    }
     e.dw = std::max(1, static_cast<int>(std::lround(dw)));
     e.dh = std::max(1, static_cast<int>(std::lround(dh)));
     if (f[4] != "-" && std::sscanf(f[4].c_str(), "%f,%f,%f", &e.tint[0], &e.tint[1], &e.tint[2]) == 3)
@@ -154,12 +165,15 @@ int main(int argc, char** argv) {
   struct Cell { int x, y, w, h; };
   std::vector<Cell> cells;
   int x = GAP, y = GAP, row_h = 0;
+  const Entry* prev = nullptr;
   for (const Entry& e : entries) {
-    const int copies_w = e.dw + GAP + 2 * e.dw + (e.tinted ? GAP + 2 * e.dw : 0);
+    const int copies_w = e.page ? e.dw : e.dw + GAP + 2 * e.dw + (e.tinted ? GAP + 2 * e.dw : 0);
     const int label_w = stb_easy_font_width(const_cast<char*>(e.label.c_str())) * LABEL_SCALE;
     const int cw = std::max(copies_w, label_w);
-    const int ch = LABEL_H + 6 + 2 * e.dh;
-    if (x + cw > SHEET_W - GAP && x > GAP) {
+    const int ch = LABEL_H + 6 + (e.page ? e.dh : 2 * e.dh);
+    const bool new_group = prev != nullptr && (e.page || prev->page) && e.group != prev->group;
+    prev = &e;
+    if ((x + cw > SHEET_W - GAP || new_group) && x > GAP) {
       x = GAP;
       y += row_h + 2 * GAP;
       row_h = 0;
@@ -178,6 +192,11 @@ int main(int argc, char** argv) {
     const Cell& c = cells[i];
     sheet.text(c.x, c.y, e.label);
     const int top = c.y + LABEL_H + 6;
+    if (e.page) {
+      sheet.frame(c.x, top, e.dw, e.dh);
+      sheet.blit(resized(e.src, e.dw, e.dh), c.x, top, plain);
+      continue;
+    }
     const Image one = resized(e.src, e.dw, e.dh);
     const Image two = resized(e.src, 2 * e.dw, 2 * e.dh);
     // 1x sits on the same baseline as 2x, as a figure would stand on the floor.
