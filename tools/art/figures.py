@@ -235,15 +235,16 @@ def red_queen(a, x, y, h, flip=False, rot=0.0, gown=RQUEEN, mood="still"):
 
 
 def chess_queen(a, x, y, h, colors=RQUEEN):
-    """A chess queen piece."""
+    """A chess queen: a round foot, a slender waist, a collar and a coronet of five balls."""
     with at(a, x, y, h / 300.0):
-        a.piece(smooth([(-80, 0), (-70, -30), (-40, -50), (-26, -180), (-50, -220), (50, -220), (26, -180),
-                        (40, -50), (70, -30), (80, 0)], tension=0.4), colors, shade=(10, 0))
-        pts = [(-50, -220), (-70, -310)]
-        for i in range(4):
-            pts += [(-70 + 35 * i + 17.5, -262), (-70 + 35 * (i + 1), -310 - (14 if i == 1 else 0))]
-        a.piece(poly(pts + [(50, -220)]), colors, shade=(6, 0))
-        a.piece(circle_d(0, -306, 16), colors, ink_w=a.ink * 0.7)
+        a.piece(smooth([(-78, 0), (-74, -26), (-44, -44), (-22, -120), (-20, -170), (-40, -196), (-56, -246),
+                        (56, -246), (40, -196), (20, -170), (22, -120), (44, -44), (74, -26), (78, 0)],
+                       tension=0.5), colors, shade=(10, 0), hi=smooth(ellipse_pts(-8, -110, 5, 40, 8)))
+        a.piece(smooth(ellipse_pts(0, -172, 34, 9, 10)), colors, ink_w=a.ink * 0.7)
+        a.piece(smooth(ellipse_pts(0, -30, 66, 12, 12)), colors, ink_w=a.ink * 0.7)
+        for i in range(5):
+            a.piece(circle_d(-56 + i * 28, -252 - 8 * math.sin(math.pi * i / 4), 10), colors, ink_w=a.ink * 0.7)
+        a.piece(circle_d(0, -284, 14), colors, ink_w=a.ink * 0.7)
 
 
 # ---- the cook and her kitchen ------------------------------------------------------------

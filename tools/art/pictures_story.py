@@ -379,23 +379,22 @@ def v5_p1_dark():
     lit = {(i, j): "#7a5a5c" for i, j in ((-2, 1), (1, 2), (-1, 3), (2, 0), (0, 0), (3, 3))}
     _gallery(a, lit)
     F.red_queen(a, 1180, 780, 380, mood="sleep")
-    for k in range(3):
-        a.line(polyline([(340 + k * 60, 880), (360 + k * 60, 840)]), width=LINE * 0.6, color=P.INK_SOFT)
     return a
 
 
 def v5_finale_pick():
     a = page("v5_finale_pick", SEEP[5], horizon=900)
-    # Close on her apron pocket, the queen piece going in.
-    a.piece(smooth([(200, 1040), (220, 200), (1400, 180), (1420, 1040)], tension=0.3), F.pictures_player.APRON,
-            shade=(20, 0), marks=[(circle_d(420, 500, 30), P.PAINT_RED[0]), (circle_d(1240, 340, 22), P.PAINT_BLUE[0]),
-                                  (circle_d(1180, 800, 16), P.PAINT_YELLOW[0])])
+    # Close on her apron: its pocket held open, the queen piece going in.
+    a.piece(smooth([(160, 1060), (200, 120), (1440, 100), (1480, 1060)], tension=0.25), F.pictures_player.APRON,
+            shade=(24, 0), marks=[(circle_d(330, 300, 34), P.PAINT_RED[0]), (circle_d(1300, 260, 24), P.PAINT_BLUE[0]),
+                                  (circle_d(1250, 880, 18), P.PAINT_YELLOW[0])])
+    a.line(smooth_open([(200, 520), (800, 540), (1440, 520)]), width=LINE * 0.5, color=P.CREAM[1])
     a.layer()
-    F.chess_queen(a, 820, 600, 420)
+    F.chess_queen(a, 800, 720, 460)
     a.layer()
-    a.piece(smooth([(440, 560), (1180, 560), (1160, 960), (460, 960)], tension=0.25), P.CREAM, shade=(0, 16))
-    a.line(polyline([(460, 610), (1160, 610)]), width=LINE * 0.5, color=P.CREAM[1])
-    arm_in(a, [(1660, 200), (1250, 300), (980, 380)], 130)
+    a.piece(smooth([(420, 640), (1180, 640), (1150, 1010), (450, 1010)], tension=0.2), P.CREAM, shade=(0, 18))
+    a.line(polyline([(440, 690), (1160, 690)]), width=LINE * 0.6, color=P.CREAM[1])
+    arm_in(a, [(1660, 120), (1250, 230), (930, 300)], 120)
     return a
 
 
