@@ -180,6 +180,7 @@ void EnemyBase::fixed_update(double dt) {
         _lift_time = std::max(0.0, _lift_time - dt);
     }
 
+    _slide_velocity = velocity;
     slide(dt);
     _slide_contacts = contacts();
     if (std::abs(velocity.x) > FACE_MIN_SPEED) _face = velocity.x > 0.0f ? 1 : -1;
@@ -262,9 +263,9 @@ void EnemyBase::_movement(float delta) {
     for (const engine::Collision& c : _slide_contacts) {
         // Only side faces throw it back; the top and bottom faces of walls and props are slid along.
         if (!is_wall_normal(c.normal)) continue;
-        const float into = velocity.dot(c.normal);
+        const float into = _slide_velocity.dot(c.normal);
         if (into >= -BOUNCE_MIN_INTO) continue;
-        _bounce_dir = (velocity - c.normal * (2.0f * into)).normalized();
+        _bounce_dir = (_slide_velocity - c.normal * (2.0f * into)).normalized();
         _bounce_time = BOUNCE_TIME;
         velocity = _bounce_dir * bounce_speed;
         break;

@@ -230,6 +230,9 @@ private:
     // Contacts of the last step's slide; emptied in every step without one, so a bounce never
     // starts off a wall touched before a sleep.
     std::vector<engine::Collision> _slide_contacts;
+    // The velocity the body ran into that slide with: the slide trims the part that met a wall,
+    // and steering alone wins back only 15 px/s a step, so "running into the wall" is read here.
+    engine::Vec2 _slide_velocity{};
     bool _logged_bad_input = false;
 };
 

@@ -1,1 +1,3 @@
 # Cases of tests/src/enemies (game_tests; render cases go to render_tests).
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/enemy_base_test.cpp)
