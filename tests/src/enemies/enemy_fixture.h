@@ -33,6 +33,7 @@ public:
     using EnemyBase::_burning;
     using EnemyBase::_confuse_cd;
     using EnemyBase::_die;
+    using EnemyBase::_face;
     using EnemyBase::_impact_cd;
     using EnemyBase::_knockback;
     using EnemyBase::_lift_speed;
