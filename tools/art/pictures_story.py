@@ -96,7 +96,8 @@ def intro2_p1_tree_reading():
     a.layer()
     shadow(a, 900, 905, 170)
     F.heroine(a, 900, 905, 480, "read")
-    F.book(a, 980, 690, 260)
+    with F.at(a, 985, 790, 1.0, rot=-6):
+        F.book(a, 0, 0, 230)
     for x, y in ((1240, 860), (1380, 770), (1480, 900), (150, 960)):
         a.line(polyline([(x, y), (x - 8, y - 30)]), width=LINE * 0.6, color="#a9ae93")
         a.line(polyline([(x + 10, y), (x + 16, y - 26)]), width=LINE * 0.6, color="#a9ae93")
@@ -127,7 +128,11 @@ def _line_art_spread(a, blank=True, color=None):
         cy = 430 + (k % 2) * 40
         a.line(smooth_open([(x + 18 * (1 - t) * math.cos(t * 9), cy + 15 * (1 - t) * math.sin(t * 9))
                             for t in [j / 11 for j in range(12)]]), width=LINE * 0.4, color=ink)
-    a.line(smooth_open([(1080, 850), (1120, 800), (1200, 800), (1240, 850)]), width=LINE * 0.6, color=ink)
+    # A teacup on its saucer.
+    a.line(smooth_open([(1110, 770), (1120, 830), (1160, 850), (1200, 830), (1210, 770)]), width=LINE * 0.6, color=ink)
+    a.line(smooth(ellipse_pts(1160, 770, 50, 10, 12)), width=LINE * 0.6, color=ink)
+    a.line(smooth(ellipse_pts(1160, 856, 90, 14, 12)), width=LINE * 0.6, color=ink)
+    a.line(smooth(ellipse_pts(1226, 796, 18, 22, 10)), width=LINE * 0.5, color=ink)
     if blank:
         # Where the book's heroine stood: a girl-shaped blank in the drawing.
         _girl_outline(a, 600, 880, 560, fill="#ffffff")
@@ -166,11 +171,13 @@ def intro2_p4_bottle():
     # A school satchel's paint box open on the grass, her three bottles out of it.
     a.piece(poly([(260, 860), (700, 860), (720, 960), (240, 960)]), P.WOOD, shade=(0, 12))
     shadow(a, 950, 960, 150)
-    F.heroine(a, 950, 965, 620, "throw", flip=True)
     a.layer()
-    for k, c in enumerate((P.PAINT_RED, P.PAINT_YELLOW, P.PAINT_BLUE)):
-        F.bottle(a, 340 + k * 140, 880, 230, c, rot=-6 + k * 6)
-    F.bottle(a, 1250, 470, 200, P.PAINT_BLUE, rot=18)
+    for k, c in enumerate((P.PAINT_RED, P.PAINT_YELLOW)):
+        F.bottle(a, 370 + k * 150, 880, 230, c, rot=-6 + k * 6)
+    a.layer()
+    # She lifts the blue out of the box, the first of her three colours.
+    F.heroine(a, 1050, 965, 620, "reach", flip=True)
+    F.bottle(a, 800, 660, 200, P.PAINT_BLUE, rot=-12)
     return a
 
 
@@ -283,12 +290,16 @@ def c3_p1_cook():
 def c3_p2_pepper():
     a = page("c3_p2_pepper")
     _kitchen(a)
-    F.stove(a, 800, 1000, 1200)
-    F.pot(a, 500, 360, 420, lid=False)
-    F.pot(a, 1100, 360, 420, lid=False)
-    for x, y, r in ((500, 120, -20), (1130, 80, 25)):
+    F.stove(a, 800, 1160, 1200)
+    soup = ("#c9a27a", "#a88058", "#e2c49e")
+    F.pot(a, 500, 470, 400, contents=soup, lid=False, steam=False)
+    F.pot(a, 1100, 470, 400, contents=soup, lid=False, steam=False)
+    # The lids jump off the boil.
+    for x, y, r in ((470, 110, -18), (1140, 70, 22)):
         a.piece(smooth(rotate(ellipse_pts(x, y, 160, 30, 14), r, x, y)), P.SILVER, shade=(0, 6))
         a.piece(smooth(ellipse_pts(x, y - 30, 24, 16, 10)), P.WOOD, ink_w=LINE * 0.7)
+        for k in (-1, 0, 1):
+            a.line(polyline([(x + k * 70, y + 70), (x + k * 80, y + 130)]), width=LINE * 0.7, color=P.INK_SOFT)
     F.pepper(a, (200, 40, 1400, 500), 120)
     return a
 
@@ -303,6 +314,9 @@ def c3_p3_ladles():
         a.line(smooth(ellipse_pts(x, 880 - (k % 2) * 30, 86 + k * 8, 28 + k * 3, 16)), width=LINE * 0.5,
                color=P.INK_SOFT, opacity=0.8)
         F.ladle(a, x, 760 - hgt - 280, 330, rot=0)
+        for dx in (-30, 0, 30):
+            a.line(polyline([(x + dx, 760 - hgt + 40), (x + dx, 760 - hgt + 90 - abs(dx))]), width=LINE * 0.6,
+                   color=P.INK_SOFT, opacity=0.8)
     return a
 
 
@@ -347,9 +361,9 @@ def c4_p3_tide():
 
 def c4_finale_hug():
     a = page("c4_finale_hug", POND, horizon=900)
-    F.flood(a, 620, 1000, 900, height=1.0, lean=200, mood="sad", arms=True)
+    F.flood(a, 560, 1000, 860, height=1.0, lean=420, mood="sad")
     a.layer()
-    F.heroine(a, 1300, 985, 220, "idle", flip=True)
+    F.heroine(a, 1240, 985, 220, "idle", flip=True)
     return a
 
 
@@ -420,7 +434,7 @@ def v2_p2_splash():
     splash(a, 1100, 300, 120, P.PAINT_BLUE[0])
     for k in range(5):
         a.dot(700 + k * 80, 420 - k * 30, 18 - k * 2, fill=P.PAINT_BLUE[0])
-    F.heroine(a, 360, 980, 520, "throw")
+    F.heroine(a, 360, 980, 520, "throw", flip=True)
     return a
 
 
@@ -439,13 +453,16 @@ def v2_p3_steam():
 
 def v2_p4_yawn():
     a = page("v2_p4_yawn", SEEP[2], horizon=600)
-    # Her chair: a high back cut in a heart.
-    a.piece(smooth([(520, 960), (480, 300), (600, 160), (800, 260), (1000, 160), (1120, 300), (1080, 960)],
-                   tension=0.7), F.HEART, shade=(20, 0))
+    # Her chair: a high back cut as a heart, two round arms; she sinks into it.
+    a.piece(smooth([(800, 980), (420, 520), (440, 230), (620, 150), (800, 260), (980, 150), (1160, 230),
+                    (1180, 520)], tension=0.8), F.HEART, shade=(20, 0), hi=smooth(a.blob(560, 280, 50, 30, n=8)))
     a.layer()
-    F.queen(a, 800, 980, 720, "yawn", rot=-4)
-    a.line(smooth_open([(1000, 260), (1060, 220), (1120, 250)]), width=LINE * 0.7, color=P.INK_SOFT)
-    for k, (x, y) in enumerate(((1130, 200), (1190, 150), (1260, 110))):
+    F.queen(a, 800, 1060, 700, "yawn", rot=-4)
+    a.layer()
+    for sgn in (-1, 1):
+        a.piece(smooth([(800 + sgn * 290, 850), (800 + sgn * 360, 800), (800 + sgn * 450, 820), (800 + sgn * 460, 1010),
+                        (800 + sgn * 300, 1010)], tension=0.6), F.HEART, shade=(0, 12))
+    for k, (x, y) in enumerate(((1130, 260), (1190, 210), (1260, 170))):
         a.line(polyline([(x, y), (x + 30 + k * 6, y), (x, y + 30 + k * 6), (x + 30 + k * 6, y + 30 + k * 6)]),
                width=LINE * 0.7, color=P.INK_SOFT)
     return a
@@ -489,8 +506,8 @@ def v3_finale_soup():
     a.flat(smooth(a.blob(1040, 880, 240, 60, n=12, wobble=0.08)), P.PAINT_YELLOW[0])
     a.flat(smooth(a.blob(780, 860, 180, 46, n=12, wobble=0.08)), P.CARAMEL[2])
     a.layer()
-    with F.at(a, 250, 700, 1.2, rot=84):
-        F.pot(a, 0, 0, 300, lid=False, steam=False)
+    with F.at(a, 180, 800, 1.1, rot=80):
+        F.pot(a, 0, 0, 300, contents=P.CARAMEL, lid=False, steam=False)
     return a
 
 
