@@ -150,8 +150,13 @@ public:
     void draw(engine::Canvas& canvas) override {
         const auto& pts = _owner->trace();
         const float n = static_cast<float>(pts.size());
+        // A paper halo keeps the line readable over paint; a dot every sixth of a second shows speed.
+        for (size_t i = 1; i < pts.size(); ++i)
+            canvas.line(pts[i - 1].pos, pts[i].pos, {0.98f, 0.96f, 0.92f, 0.75f}, 7.0f);
         for (size_t i = 1; i < pts.size(); ++i)
             canvas.line(pts[i - 1].pos, pts[i].pos, trace_color(pts[i], static_cast<float>(i) / n), 3.0f);
+        for (size_t i = 0; i < pts.size(); i += 10)
+            canvas.circle(pts[i].pos, 3.5f, trace_color(pts[i], static_cast<float>(i) / n));
     }
 
 private:
@@ -301,6 +306,12 @@ void Sandbox::fixed_update(double) {
     _trace.push_back({p->global_position(), t.slip, t.stuck, p->_bounce_time > 0.0f});
     while (static_cast<int>(_trace.size()) > TRACE_STEPS)
         _trace.pop_front();
+}
+
+void Sandbox::update(double) {
+    if (_config.products || !tree()) return;
+    for (engine::Node* n : tree()->group_members("product"))
+        n->free_later();
 }
 
 std::vector<std::string> Sandbox::readout() const {

@@ -43,7 +43,8 @@ struct SandboxConfig {
     std::vector<Paint> pre_paint;
     /// Every colour unlocked from the start; else she must find the bottles.
     bool full_loadout = true;
-    /// Whether reactions grow products (read by the product scanner).
+    /// Whether reactions grow products; with it off, whatever grows from the paint is taken away
+    /// at once, so the floor's own effects can be tried alone.
     bool products = true;
 
     /// Reads a description's fields; every entry that does not parse is logged and skipped.
@@ -88,6 +89,7 @@ public:
     void on_enter() override;
     void on_unhandled_input(const engine::InputEvent& event) override;
     void fixed_update(double dt) override;
+    void update(double dt) override;
 
 private:
     void _build();
