@@ -4,3 +4,5 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/enemy_skin_test.cpp)
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/caramel_bomb_test.cpp)
+target_sources(render_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/enemy_soak_render_test.cpp)
