@@ -122,9 +122,9 @@ def grin(a, x, y, w, faint=False, eyes=True, color=P.CREAM):
 def paw(a, x, y, s, rot=0.0, color=P.SEPIA[1], opacity=0.8):
     """One paw print, toes pointing up before rotation."""
     with at(a, x, y, s, rot=rot):
-        a.flat(smooth(ellipse_pts(0, 0, 18, 15, 10)), color, opacity)
-        for dx, dy in ((-19, -20), (-7, -29), (7, -29), (19, -20)):
-            a.flat(smooth(ellipse_pts(dx, dy, 6.5, 8, 8)), color, opacity)
+        d = smooth(ellipse_pts(0, 0, 18, 15, 10)) + "".join(
+            " " + smooth(ellipse_pts(dx, dy, 6.5, 8, 8)) for dx, dy in ((-19, -20), (-7, -29), (7, -29), (19, -20)))
+        a.flat(d, color, opacity)
 
 
 def paw_trail(a, p0, p1, n, s, color=P.SEPIA[1], fade=(0.85, 0.85)):
@@ -325,8 +325,9 @@ def stove(a, x, y, w):
 
 def pepper(a, box, n, color="#6a5f55", opacity=0.75, r=(3, 7)):
     x0, y0, x1, y1 = box
-    for _ in range(n):
-        a.dot(a.rng.uniform(x0, x1), a.rng.uniform(y0, y1), a.rng.uniform(*r), fill=color, opacity=opacity)
+    # One path for the whole cloud: a group per speck would make the picture slow to draw.
+    d = " ".join(circle_d(a.rng.uniform(x0, x1), a.rng.uniform(y0, y1), a.rng.uniform(*r)) for _ in range(n))
+    a.flat(d, color, opacity)
 
 
 # ---- the flood ---------------------------------------------------------------------------

@@ -98,11 +98,11 @@ def bg_teagarden():
         s = a.rng.uniform(8, 14)
         for k in (-1, 0, 1):
             a.line(polyline([(x + k * s * 0.5, y), (x + k * s * 0.9 + a.rng.uniform(-2, 2), y - s * 1.4)]),
-                   width=2.4, color="#a9ae93", opacity=0.7)
+                   width=2.4, color="#b3b79d")
     for x, y in _scatter(a, 36, (0, Y0 + 40, W, Y1 - 40)):
         for k in range(3):
             ang = k * 2.1 + a.rng.uniform(0, 0.5)
-            a.dot(x + 7 * math.cos(ang), y + 7 * math.sin(ang), 6.5, fill="#d6d9c5", opacity=0.9)
+            a.dot(x + 7 * math.cos(ang), y + 7 * math.sin(ang), 6.5, fill="#d5d8c3")
     return f.finish()
 
 
@@ -123,9 +123,9 @@ def bg_rosegarden():
             q = [(cx + (x - cx) * 0.9, cy + (y - cy) * 0.86) for x, y in q]
             a.flat(smooth(q, tension=0.55), "#d6c3bf" if (i * 7 + j * 3) % 5 else "#d2bdb8")
             a.line(smooth_open([q[3], ((q[2][0] + q[3][0]) / 2, (q[2][1] + q[3][1]) / 2 + 4), q[2]]), width=4,
-                   color="#bca6a2", opacity=0.8)
+                   color="#c0aba7")
     for x, y in _scatter(a, 260, (0, Y0, W, Y1)):
-        a.dot(x, y, a.rng.uniform(2.5, 4.5), fill="#b29d99", opacity=0.6)
+        a.dot(x, y, a.rng.uniform(2.5, 4.5), fill="#bfaaa6")
     return f.finish()
 
 
@@ -140,7 +140,7 @@ def bg_kitchen():
             if (i + j) % 2 == 0:
                 a.flat(_rect(i * t - 20, Y0 + j * t, t, t), "#c3c4b5")
     for i in range(int(W / t) + 2):
-        a.line(polyline([(i * t - 20, Y0), (i * t - 20, Y1)]), width=2.2, color="#b3ae9f", opacity=0.7)
+        a.line(polyline([(i * t - 20, Y0), (i * t - 20, Y1)]), width=2.2, color="#bab5a7")
     f_walls = [room_to_source(*r) for r in KITCHEN_WALLS]
     (px, py, pw, ph), (bx, by, bw, bh), (rx, ry, rw, rh), (lx, ly, lw, lh), (qx, qy, qw, qh) = f_walls
     # A wall's shadow on the floor, then the wall as a raised sheet.
@@ -186,9 +186,9 @@ def bg_pond():
     for j in range(13):
         y = Y0 + 60 + j * 108
         pts = [(x, y + 16 * math.sin(x / 230 + j * 1.7)) for x in range(-40, W + 80, 70)]
-        a.line(smooth_open(pts), width=5, color="#c9d5d2", opacity=0.9)
+        a.line(smooth_open(pts), width=5, color="#c8d4d1")
         pts = [(x, y + 40 + 10 * math.sin(x / 190 + j)) for x in range(-40, W + 80, 70)]
-        a.line(smooth_open(pts), width=2.5, color="#a9b8b5", opacity=0.6)
+        a.line(smooth_open(pts), width=2.5, color="#b0bebb")
     return f.finish()
 
 
@@ -223,7 +223,7 @@ def bg_rain():
     f = Floor("bg_rain", "#c2c6ca", "#868b90")
     a = f.a
     for x, y in _scatter(a, 320, (0, Y0, W, Y1)):
-        a.line(polyline([(x, y), (x - 14, y + 44)]), width=3, color="#aeb3b8", opacity=0.75)
+        a.line(polyline([(x, y), (x - 14, y + 44)]), width=3, color="#b2b7bb")
     return f.finish()
 
 
@@ -239,7 +239,7 @@ def bg_wax():
             w = a.rng.uniform(120, 220)
             pts += [(x + w * 0.5, y + a.rng.uniform(30, 70)), (x + w, y)]
             x += w
-        a.line(smooth_open(pts), width=4, color="#c2bcad", opacity=0.8)
+        a.line(smooth_open(pts), width=4, color="#c5c0b2")
     return f.finish()
 
 

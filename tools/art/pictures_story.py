@@ -267,10 +267,8 @@ def c2_finale_bottle():
 def _kitchen(a, seep=None):
     wall, floor = seep or KITCHEN
     a.flat(_rect(0, 0, W, H), wall)
-    for i in range(0, 17):
-        for j in range(0, 7):
-            if (i + j) % 2 == 0:
-                a.flat(_rect(i * 100, j * 100, 96, 96), "#d3c9b7" if not seep else floor, 0.6)
+    tiles = " ".join(_rect(i * 100, j * 100, 96, 96) for i in range(17) for j in range(7) if (i + j) % 2 == 0)
+    a.flat(tiles, "#d3c9b7" if not seep else floor, 0.6)
     a.flat(_rect(0, 700, W, 300), floor)
     a.line(polyline([(0, 700), (W, 700)]), width=LINE * 0.5, color=P.INK_SOFT)
     a.layer()
