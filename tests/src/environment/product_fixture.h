@@ -94,7 +94,9 @@ public:
     bool on_second_order(std::string_view tag) override {
         note("asked " + std::string(tag));
         asked.emplace_back(tag);
-        return answer;
+        if (ready <= 0) return false;
+        --ready;
+        return true;
     }
     void set_bounds(const engine::Rect& r) override {
         bounds = r;
@@ -103,7 +105,7 @@ public:
     float fog_radius() const override { return radius; }
 
     std::string signature;
-    bool answer = false;
+    int ready = 0; // how many more times it answers yes
     float radius = 96.0f;
     float bias = -9.0f;
     float saturation = -9.0f;

@@ -8,3 +8,5 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/save_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/video_test.cpp)
 target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/boss_cutscene_test.cpp)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/second_order_test.cpp)
