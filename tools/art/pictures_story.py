@@ -429,9 +429,16 @@ def v2_p2_splash():
     _roses(a, 520, 9)
     a.layer()
     F.queen(a, 1120, 960, 780, "angry", flip=True)
-    splash(a, 1100, 300, 120, P.PAINT_BLUE[0])
+    splash(a, 1110, 330, 110, P.PAINT_BLUE[0])
+    # Blue running down her ruff and gown.
+    for dx, ln in ((-60, 150), (-10, 230), (50, 120), (90, 190)):
+        a.line(polyline([(1110 + dx, 360), (1112 + dx, 360 + ln)]), width=22, color=P.PAINT_BLUE[0])
+        a.dot(1112 + dx, 372 + ln, 16, fill=P.PAINT_BLUE[0])
+    # The throw's arc from her hand.
+    a.flat(smooth([(600, 630), (780, 420), (1000, 300), (1010, 340), (800, 460), (620, 650)], tension=0.7),
+           P.PAINT_BLUE[0])
     for k in range(5):
-        a.dot(700 + k * 80, 420 - k * 30, 18 - k * 2, fill=P.PAINT_BLUE[0])
+        a.dot(680 + k * 80, 560 - k * 44, 16 - k * 2, fill=P.PAINT_BLUE[0])
     F.heroine(a, 360, 980, 520, "throw", flip=True)
     return a
 
