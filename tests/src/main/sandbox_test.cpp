@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "src/player/player.h"
 #include "tests/src/player/player_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/test_env.h"
 
 namespace game {
 namespace {
@@ -159,6 +161,41 @@ TEST_F(SandboxPlay, TheReadoutAndTraceFollowHer) {
     EXPECT_GT(box->trace().back().pos.x, box->trace().front().pos.x + 100.0f);
     steps(80);
     EXPECT_GT(box->trace().back().slip, 0.3f) << "the trace notes the blue under her";
+}
+
+// The program itself: `--scene` picks the starting scene; an unknown name costs one line.
+std::string run_game(const std::string& args, int& status) {
+    const std::string cmd = "'" + test_env::game_exe() + "' --headless --frames 3 " + args + " 2>&1";
+    std::string out;
+    if (FILE* pipe = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, pipe))
+            out += buf;
+        status = pclose(pipe);
+    }
+    return out;
+}
+
+size_t count_of(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(SceneArgument, AnUnknownNameIsOneLineThenTheTitle) {
+    struct Case {
+        const char* args;
+        size_t complaints;
+    };
+    const Case cases[] = {{"--scene sandbox", 0}, {"--scene nosuch", 1}, {"--scene ../../etc/passwd", 1},
+                          {"--scene", 1}};
+    for (const Case& c : cases) {
+        int status = -1;
+        const std::string out = run_game(c.args, status);
+        EXPECT_EQ(status, 0) << c.args << "\n" << out;
+        EXPECT_EQ(count_of(out, "starting the title"), c.complaints) << c.args << "\n" << out;
+    }
 }
 
 } // namespace
