@@ -38,7 +38,8 @@ std::string start_scene(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     // Every run deals its own relic cards and enemy rolls; the seed is kept by the
     // generator so a recording can replay the run exactly.
-    engine::Rng::seed_global((static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
+    engine::Rng::seed_global((static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                             std::random_device{}());
     game::register_scenes();
     engine::App app(engine::AppOptions::parse(argc, argv));
     game::load_default_actions(app.input().action_map());

@@ -15,7 +15,9 @@ PaintBottlePickup::PaintBottlePickup() : engine::Area("PaintBottlePickup") {
     _skin = add_child(std::make_unique<PaintBottlePickupSkin>());
 }
 
-PaintBottlePickupSkin* PaintBottlePickup::skin() const { return _skin.get(); }
+PaintBottlePickupSkin* PaintBottlePickup::skin() const {
+    return _skin.get();
+}
 
 void PaintBottlePickup::on_enter() {
     engine::Area::on_enter();
@@ -23,7 +25,9 @@ void PaintBottlePickup::on_enter() {
         body_in.connect(this, [this](engine::PhysicsBody* body) { _on_body_in(body); });
 }
 
-void PaintBottlePickup::update(double dt) { _t += dt; }
+void PaintBottlePickup::update(double dt) {
+    _t += dt;
+}
 
 void PaintBottlePickup::_on_body_in(engine::PhysicsBody* body) {
     // Two bodies (or two reports) in one step must not hand out the colour twice.
@@ -31,7 +35,8 @@ void PaintBottlePickup::_on_body_in(engine::PhysicsBody* body) {
     _taken = true;
     picked.emit(color_index);
     if (PaintBottlePickupSkin* s = _skin.get()) {
-        DeathFade::spawn_at(get_parent(), engine::Handle<EntitySkin>(s), DeathFade::MODE_ERASE, FADE_DUR, FADE_RISE);
+        DeathFade::spawn_at(get_parent(), engine::Handle<EntitySkin>(s), DeathFade::MODE_ERASE, FADE_DUR,
+                            FADE_RISE);
         s->visible = false;
     }
     free_later();

@@ -17,7 +17,9 @@ const char* PaintBottlePickupSkin::texture_for(int color_index) {
     return RED_TEX;
 }
 
-float PaintBottlePickupSkin::bob_at(double age) { return BOB_PX * static_cast<float>(std::sin(BOB_RATE * age)); }
+float PaintBottlePickupSkin::bob_at(double age) {
+    return BOB_PX * static_cast<float>(std::sin(BOB_RATE * age));
+}
 
 int PaintBottlePickupSkin::_owner_color() const {
     auto* owner = dynamic_cast<const PaintBottlePickup*>(get_parent());

@@ -18,6 +18,8 @@
 #include "engine/render/viewport.h"
 #include "engine/text/font.h"
 #include "engine/text/text_style.h"
+#include "src/enemies/card_guard.h"
+#include "src/enemies/enemy_base.h"
 #include "src/items/paint_bottle_pickup.h"
 #include "src/main/room_walls.h"
 #include "src/paint/paint_renderer.h"
@@ -66,8 +68,10 @@ bool read_float(const json& obj, const char* key, float& out) {
 
 void read_bool(const json& fields, const char* key, bool& out) {
     if (!fields.contains(key)) return;
-    if (fields[key].is_boolean()) out = fields[key].get<bool>();
-    else skip(key, "wants true or false");
+    if (fields[key].is_boolean())
+        out = fields[key].get<bool>();
+    else
+        skip(key, "wants true or false");
 }
 
 template <class F> void each_entry(const json& fields, const char* key, F&& take) {
@@ -102,7 +106,8 @@ SandboxConfig SandboxConfig::from_json(const json& fields) {
     });
     each_entry(fields, "bottles", [&c](const json& e) -> const char* {
         Bottle b;
-        if (!e.is_object() || !e.contains("pos") || !read_vec(e["pos"], b.pos)) return "wants {\"pos\": [x, y], \"color\": 0..2}";
+        if (!e.is_object() || !e.contains("pos") || !read_vec(e["pos"], b.pos))
+            return "wants {\"pos\": [x, y], \"color\": 0..2}";
         if (!e.contains("color") || !e["color"].is_number_integer()) return "wants an integer colour";
         b.color = e["color"].get<int>();
         c.bottles.push_back(b);
@@ -111,12 +116,20 @@ SandboxConfig SandboxConfig::from_json(const json& fields) {
     each_entry(fields, "pre_paint", [&c](const json& e) -> const char* {
         Paint p;
         float rgb[3];
-        if (!e.is_object() || !e.contains("pos") || !read_vec(e["pos"], p.pos)) return "wants a \"pos\" of [x, y]";
-        if (!e.contains("color") || !read_numbers(e["color"], 3, rgb)) return "wants a \"color\" of [red, yellow, blue]";
+        if (!e.is_object() || !e.contains("pos") || !read_vec(e["pos"], p.pos))
+            return "wants a \"pos\" of [x, y]";
+        if (!e.contains("color") || !read_numbers(e["color"], 3, rgb))
+            return "wants a \"color\" of [red, yellow, blue]";
         p.color = {rgb[0], rgb[1], rgb[2]};
         if (!read_float(e, "radius", p.radius) || p.radius <= 0.0f) return "wants a positive radius";
         if (!read_float(e, "amount", p.amount)) return "wants a numeric amount";
         c.pre_paint.push_back(p);
+        return nullptr;
+    });
+    each_entry(fields, "guards", [&c](const json& e) -> const char* {
+        Vec2 at;
+        if (!read_vec(e, at)) return "wants [x, y]";
+        c.guards.push_back(at);
         return nullptr;
     });
     read_bool(fields, "full_loadout", c.full_loadout);
@@ -137,16 +150,21 @@ public:
 // Colours the trace by what the floor did to her.
 Color trace_color(const TracePoint& t, float age_share) {
     Color c{0.25f, 0.23f, 0.26f, 1.0f};
-    if (t.bouncing) c = {0.92f, 0.55f, 0.05f, 1.0f};
-    else if (t.stuck > 0.5f) c = {0.55f, 0.3f, 0.12f, 1.0f};
-    else if (t.slip > 0.3f) c = {0.1f, 0.35f, 0.85f, 1.0f};
+    if (t.bouncing)
+        c = {0.92f, 0.55f, 0.05f, 1.0f};
+    else if (t.stuck > 0.5f)
+        c = {0.55f, 0.3f, 0.12f, 1.0f};
+    else if (t.slip > 0.3f)
+        c = {0.1f, 0.35f, 0.85f, 1.0f};
     c.a = 0.25f + 0.75f * age_share;
     return c;
 }
 
 class TraceLine : public engine::PlacedNode {
 public:
-    explicit TraceLine(const Sandbox* owner) : engine::PlacedNode("Trace"), _owner(owner) { draw_order = Sandbox::Z_TRACE; }
+    explicit TraceLine(const Sandbox* owner) : engine::PlacedNode("Trace"), _owner(owner) {
+        draw_order = Sandbox::Z_TRACE;
+    }
     void draw(engine::Canvas& canvas) override {
         const auto& pts = _owner->trace();
         const float n = static_cast<float>(pts.size());
@@ -204,10 +222,50 @@ bool touch_mode() {
 
 // --- the sandbox ------------------------------------------------------------------------------
 
+std::vector<std::string> Sandbox::_enemy_lines() const {
+    if (!tree()) return {};
+    const Vec2 at = global_mouse_position();
+    const EnemyBase* picked = nullptr;
+    float best = ENEMY_PICK_RADIUS;
+    for (engine::Node* n : tree()->group_members("enemy")) {
+        const auto* e = dynamic_cast<const EnemyBase*>(n);
+        if (!e) continue;
+        const float d = e->global_position().distance_to(at);
+        if (d <= best) {
+            best = d;
+            picked = e;
+        }
+    }
+    if (!picked) return {};
+    const PaintValue& c = picked->paint;
+    std::string status;
+    auto add = [&status](bool on, const char* word) {
+        if (on) status += std::string(status.empty() ? "" : " ") + word;
+    };
+    add(picked->dormant, "休眠");
+    add(picked->is_burning(), "燃烧");
+    add(picked->speed_mult() > 1.0f, "加速");
+    add(picked->speed_mult() < 1.0f, "减速");
+    add(picked->is_bouncy(), "弹");
+    add(picked->is_bouncing(), "反弹中");
+    add(picked->is_rooted(), "粘住");
+    add(picked->slip() > 0.0f, "滑");
+    add(picked->is_confused(), "混乱");
+    add(picked->is_lifted(), "托举");
+    add(picked->is_armor_broken(), "破甲");
+    return {fmt("敌人 生命 %.1f / %.0f", picked->hp, picked->max_hp) +
+                fmt("    体色 红 %.2f 黄 %.2f 蓝 %.2f", c.red, c.yellow, c.blue),
+            "状态 " + (status.empty() ? std::string("—") : status)};
+}
+
 Sandbox::Sandbox(SandboxConfig config) : engine::PlacedNode("Sandbox"), _config(std::move(config)) {}
 
-Player* Sandbox::player() const { return _player.get(); }
-PaintRenderer* Sandbox::renderer() const { return _renderer.get(); }
+Player* Sandbox::player() const {
+    return _player.get();
+}
+PaintRenderer* Sandbox::renderer() const {
+    return _renderer.get();
+}
 
 void Sandbox::on_enter() {
     if (_built) return;
@@ -252,6 +310,9 @@ void Sandbox::_build() {
         });
     }
 
+    for (const Vec2& at : _config.guards)
+        spawn_guard(at);
+
     auto cam = std::make_unique<engine::Camera>("Camera");
     cam->position = ROOM * 0.5f;
     engine::Camera* c = add_child(std::move(cam));
@@ -287,15 +348,29 @@ void Sandbox::clear_paint() {
     if (PaintRenderer* r = renderer()) r->reset();
 }
 
+CardGuard* Sandbox::spawn_guard(Vec2 p) {
+    auto guard = std::make_unique<CardGuard>();
+    guard->position = p;
+    CardGuard* g = add_child(std::move(guard));
+    g->set_room(0, Rect{{}, ROOM});
+    return g;
+}
+
 void Sandbox::on_unhandled_input(const engine::InputEvent& event) {
     using engine::Key;
     const Vec2 at = global_mouse_position();
-    if (event.is_key_press(Key::F1)) paint_at(at, PaintColor::RED);
-    else if (event.is_key_press(Key::F2)) paint_at(at, PaintColor::YELLOW);
-    else if (event.is_key_press(Key::F3)) paint_at(at, PaintColor::BLUE);
-    else if (event.is_key_press(Key::F4)) wash_at(at);
-    else if (event.is_key_press(Key::F5)) clear_paint();
-    else return;
+    if (event.is_key_press(Key::F1))
+        paint_at(at, PaintColor::RED);
+    else if (event.is_key_press(Key::F2))
+        paint_at(at, PaintColor::YELLOW);
+    else if (event.is_key_press(Key::F3))
+        paint_at(at, PaintColor::BLUE);
+    else if (event.is_key_press(Key::F4))
+        wash_at(at);
+    else if (event.is_key_press(Key::F5))
+        clear_paint();
+    else
+        return;
     tree()->consume_input();
 }
 
@@ -326,10 +401,13 @@ std::vector<std::string> Sandbox::readout() const {
     for (int i = 0; i < 3; ++i) {
         const bool on = p->is_color_unlocked(i);
         const bool sel = p->color_index() == i;
-        colors += std::string(sel ? "[" : " ") + (on ? NAMES[static_cast<size_t>(i)] : "·") + (sel ? "]" : " ");
+        colors +=
+            std::string(sel ? "[" : " ") + (on ? NAMES[static_cast<size_t>(i)] : "·") + (sel ? "]" : " ");
     }
     lines.push_back(colors);
-    lines.emplace_back("F1 红  F2 黄  F3 蓝：在指针处泼色    F4 冲洗    F5 清空");
+    for (const std::string& line : _enemy_lines())
+        lines.push_back(line);
+    lines.emplace_back("F1 红  F2 黄  F3 蓝：在指针处泼色    F4 冲洗    F5 清空    F6 卫兵");
     return lines;
 }
 

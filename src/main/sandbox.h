@@ -2,8 +2,9 @@
 // A developer's room for trying the heroine out: room 0 on paper with its paint, outlined outer
 // walls and whatever a description adds (inner walls, colour bottles, paint laid in advance).
 // The real input map drives her; F1 to F3 lay red, yellow and blue at the pointer, F4 washes
-// there, F5 clears the floor, and she comes back 1.4 s after a death. A readout shows her hp,
-// speed, the paint under her and her colours; a trace shows where she went in the last 3 s.
+// there, F5 clears the floor, F6 sets a card guard at the pointer, and she comes back 1.4 s after
+// a death. A readout shows her hp, speed, the paint under her and her colours, and the enemy
+// under the pointer; a trace shows where she went in the last 3 s.
 // Run it with `paintbook --scene sandbox`; no menu leads here.
 #include <deque>
 #include <string>
@@ -23,6 +24,7 @@ class Camera;
 
 namespace game {
 
+class CardGuard;
 class PaintRenderer;
 class Player;
 
@@ -41,6 +43,8 @@ struct SandboxConfig {
     std::vector<engine::Rect> walls;
     std::vector<Bottle> bottles;
     std::vector<Paint> pre_paint;
+    /// Where card guards stand at the start.
+    std::vector<engine::Vec2> guards;
     /// Every colour unlocked from the start; else she must find the bottles.
     bool full_loadout = true;
     /// Whether reactions grow products; with it off, whatever grows from the paint is taken away
@@ -70,6 +74,8 @@ public:
     static constexpr engine::Color PAPER{0.93f, 0.91f, 0.87f, 1.0f};
     static constexpr int Z_PAPER = -100;
     static constexpr int Z_TRACE = -20;
+    /// How near the pointer an enemy must stand to be read out, px.
+    static constexpr float ENEMY_PICK_RADIUS = 28.0f;
 
     explicit Sandbox(SandboxConfig config = {});
 
@@ -85,6 +91,8 @@ public:
     void paint_at(engine::Vec2 p, const PaintValue& color);
     void wash_at(engine::Vec2 p);
     void clear_paint();
+    /// Sets a card guard of the room at world point p (the F6 key).
+    CardGuard* spawn_guard(engine::Vec2 p);
 
     void on_enter() override;
     void on_unhandled_input(const engine::InputEvent& event) override;
@@ -94,6 +102,8 @@ public:
 private:
     void _build();
     void _on_player_died();
+    /// The readout's lines for the enemy under the pointer (none when there is none).
+    std::vector<std::string> _enemy_lines() const;
 
     SandboxConfig _config;
     engine::Handle<Player> _player;

@@ -62,9 +62,13 @@ void Player::on_enter() {
     });
 }
 
-AimPreview* Player::aim_preview() const { return _preview.get(); }
+AimPreview* Player::aim_preview() const {
+    return _preview.get();
+}
 
-Vec2 Player::aim_point() const { return global_mouse_position(); }
+Vec2 Player::aim_point() const {
+    return global_mouse_position();
+}
 
 // --- the physics step -------------------------------------------------------------------------
 
@@ -139,7 +143,8 @@ void Player::_move(Vec2 d, const TerrainVector& t, bool dashing, float dt) {
     } else if (t.stuck > 0.5f) {
         velocity = velocity.move_toward({}, brake * dt);
     } else if (steering) {
-        velocity = velocity.move_toward(d * speed * boost * dash, accel * dt * (dashing ? DASH_ACCEL_MULT : 1.0f));
+        velocity =
+            velocity.move_toward(d * speed * boost * dash, accel * dt * (dashing ? DASH_ACCEL_MULT : 1.0f));
     } else {
         velocity = velocity.move_toward({}, brake * dt);
     }
@@ -162,8 +167,10 @@ void Player::_move(Vec2 d, const TerrainVector& t, bool dashing, float dt) {
     }
 
     if (_knockback.length_squared() > 0.0f) {
-        if (sweep(_knockback * dt)) _knockback = {};
-        else _knockback = _knockback.move_toward({}, KNOCKBACK_DECAY * dt);
+        if (sweep(_knockback * dt))
+            _knockback = {};
+        else
+            _knockback = _knockback.move_toward({}, KNOCKBACK_DECAY * dt);
     }
 }
 
@@ -226,7 +233,9 @@ void Player::take_damage(float amount) {
     if (hp <= 0.0f) _die();
 }
 
-void Player::apply_knockback(Vec2 impulse) { _knockback += impulse; }
+void Player::apply_knockback(Vec2 impulse) {
+    _knockback += impulse;
+}
 
 void Player::sneeze(Vec2 push) {
     _knockback += push;
@@ -295,7 +304,9 @@ void Player::choose_color(int i) {
     _color_idx = i;
 }
 
-PaintValue Player::selected_paint() const { return _colors[static_cast<size_t>(std::clamp(_color_idx, 0, 2))]; }
+PaintValue Player::selected_paint() const {
+    return _colors[static_cast<size_t>(std::clamp(_color_idx, 0, 2))];
+}
 
 // --- relics -----------------------------------------------------------------------------------
 

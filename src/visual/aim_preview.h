@@ -23,12 +23,12 @@ public:
     engine::Vec2 origin_offset{};     ///< the muzzle, where bottles leave her
     float splash_radius = 64.0f;      ///< splash radius of the current weapon, px
     engine::Color tint{1.0f, 1.0f, 1.0f, 1.0f};
-    bool active = false;              ///< false while she is dead or no colour is unlocked
-    float spread_deg = 0.0f;          ///< cone width of the spray weapons, degrees
-    bool melee = false;               ///< the roller is the weapon
-    float reload_ratio = 0.0f;        ///< aerosol: share of the reload still to run
-    bool uncertain = false;           ///< the jug throws a sliding slime blob
-    int reaction = -1;                ///< predicted reaction id at the landing cell, -1 for none
+    bool active = false;       ///< false while she is dead or no colour is unlocked
+    float spread_deg = 0.0f;   ///< cone width of the spray weapons, degrees
+    bool melee = false;        ///< the roller is the weapon
+    float reload_ratio = 0.0f; ///< aerosol: share of the reload still to run
+    bool uncertain = false;    ///< the jug throws a sliding slime blob
+    int reaction = -1;         ///< predicted reaction id at the landing cell, -1 for none
 };
 
 } // namespace game

@@ -7,7 +7,9 @@
 
 namespace game {
 
-RoduvArtSkin::RoduvArtSkin() : EntitySkin("RoduvArtSkin") { sway_amp = 0.5f; }
+RoduvArtSkin::RoduvArtSkin() : EntitySkin("RoduvArtSkin") {
+    sway_amp = 0.5f;
+}
 
 void RoduvArtSkin::on_enter() {
     if (_figure) return;
@@ -25,7 +27,9 @@ void RoduvArtSkin::update(double dt) {
     if (_figure) _figure->scale.x = owner_facing() < 0 ? -SCALE : SCALE;
 }
 
-void RoduvArtSkin::draw(engine::Canvas& canvas) { draw_contact_shadow(canvas, SHADOW, SHADOW_DROP); }
+void RoduvArtSkin::draw(engine::Canvas& canvas) {
+    draw_contact_shadow(canvas, SHADOW, SHADOW_DROP);
+}
 
 // Her poses from the storybook scenes come with the full drawing; until then she holds still.
 void RoduvArtSkin::act(std::string_view, float, float) {}

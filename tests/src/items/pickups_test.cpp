@@ -77,13 +77,16 @@ TEST_P(Visitors, OnlyTheHeroineTakesABottle) {
     const Visitor& v = GetParam();
     PaintBottlePickup* b = bottle(1);
     engine::Handle<PaintBottlePickup> kept(b);
-    if (std::string(v.kind) == "heroine") heroine(SPOT + Vec2{60.0f, 0.0f});
-    else body(v.kind, SPOT + Vec2{60.0f, 0.0f});
+    if (std::string(v.kind) == "heroine")
+        heroine(SPOT + Vec2{60.0f, 0.0f});
+    else
+        body(v.kind, SPOT + Vec2{60.0f, 0.0f});
     steps(2);
     EXPECT_TRUE(picks.empty()) << "nothing yet at 60 px";
     // Walk (or fly) it in.
     for (const auto& c : tree.root()->children())
-        if (auto* pb = dynamic_cast<engine::PhysicsBody*>(c.get())) engine::PhysicsWorld::move_by(*pb, {-60.0f, 0.0f});
+        if (auto* pb = dynamic_cast<engine::PhysicsBody*>(c.get()))
+            engine::PhysicsWorld::move_by(*pb, {-60.0f, 0.0f});
     steps(2);
     EXPECT_EQ(picks, v.takes ? std::vector<int>{1} : std::vector<int>{}) << v.kind;
     EXPECT_EQ(kept.alive(), !v.takes) << v.kind;
@@ -194,7 +197,9 @@ TEST_P(Drops, TheHeroineGetsTheRelicOrThePagePower) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Drops,
     ::testing::Values(DropCase{"drip", false, true, {"[遗物] 墨塔拉滴漏 已激活", "[遗物] 墨塔拉滴漏 被拾取"}},
-                      DropCase{"apron", true, false,
+                      DropCase{"apron",
+                               true,
+                               false,
                                {"[页内] 公爵夫人的围裙 生效（翻页后消失）", "[遗物] 公爵夫人的围裙 被拾取"}},
                       DropCase{"mystery", false, false, {"[遗物] mystery 被拾取"}}));
 

@@ -106,7 +106,8 @@ TEST_F(SandboxRender, SheWalksSlidesBouncesAndSticks) {
     const float let_go = p->position.x;
     h.frames(20);
     EXPECT_GT(let_go - p->position.x, 35.0f) << "sliding on after letting go";
-    EXPECT_GT(p->velocity.length(), 30.0f) << "still gliding on blue (dry paper stops her in a tenth of a second)";
+    EXPECT_GT(p->velocity.length(), 30.0f)
+        << "still gliding on blue (dry paper stops her in a tenth of a second)";
 
     // Dashing up and left at the side wall over yellow: thrown back along the reflection, up
     // and right.

@@ -52,13 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Entry{"empty", "{}", 0, 0, 0, 0},
         Entry{"one of each", R"({"walls": [[1, 2, 3, 4]], "bottles": [{"pos": [5, 6], "color": 2}],
-              "pre_paint": [{"pos": [7, 8], "color": [0, 1, 0]}]})", 1, 1, 1, 0},
+              "pre_paint": [{"pos": [7, 8], "color": [0, 1, 0]}]})",
+              1, 1, 1, 0},
         Entry{"bad walls", R"({"walls": [[1, 2, 3], [1, 2, 0, 4], "x", [1, 2, 3, 4]]})", 1, 0, 0, 3},
         Entry{"bad bottles", R"({"bottles": [{"pos": [1]}, {"pos": [1, 2], "color": "red"}, {"color": 1},
-              {"pos": [1, 2], "color": 7}]})", 0, 1, 0, 3},
-        Entry{"bad paint", R"({"pre_paint": [{"pos": [1, 2], "color": [1, 0]}, {"pos": [1, 2], "color": [1, 0, 0],
+              {"pos": [1, 2], "color": 7}]})",
+              0, 1, 0, 3},
+        Entry{"bad paint",
+              R"({"pre_paint": [{"pos": [1, 2], "color": [1, 0]}, {"pos": [1, 2], "color": [1, 0, 0],
               "radius": -3}, {"pos": [1, 2], "color": [1, 0, 0], "amount": "lots"}, {"pos": [1, 2],
-              "color": [1, 0, 0], "radius": 20, "amount": 0.5}]})", 0, 0, 1, 3},
+              "color": [1, 0, 0], "radius": 20, "amount": 0.5}]})",
+              0, 0, 1, 3},
         Entry{"lists that are not lists", R"({"walls": 3, "bottles": {}, "pre_paint": "x"})", 0, 0, 0, 3},
         Entry{"flags of the wrong kind", R"({"full_loadout": "yes", "products": 0})", 0, 0, 0, 2},
         Entry{"not an object", "[1, 2]", 0, 0, 0, 1}));
@@ -188,8 +192,8 @@ TEST(SceneArgument, AnUnknownNameIsOneLineThenTheTitle) {
         const char* args;
         size_t complaints;
     };
-    const Case cases[] = {{"--scene sandbox", 0}, {"--scene nosuch", 1}, {"--scene ../../etc/passwd", 1},
-                          {"--scene", 1}};
+    const Case cases[] = {
+        {"--scene sandbox", 0}, {"--scene nosuch", 1}, {"--scene ../../etc/passwd", 1}, {"--scene", 1}};
     for (const Case& c : cases) {
         int status = -1;
         const std::string out = run_game(c.args, status);

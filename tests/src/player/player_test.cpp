@@ -72,11 +72,11 @@ struct MoveCase {
     const char* what;
     TerrainVector floor;
     bool kite;
-    bool touch;           // the move comes from the touch stick
-    Vec2 start_velocity;  // px/s
-    Vec2 input;           // the stick or the keys
+    bool touch;          // the move comes from the touch stick
+    Vec2 start_velocity; // px/s
+    Vec2 input;          // the stick or the keys
     int frames;
-    Vec2 expected;        // velocity after the frames
+    Vec2 expected; // velocity after the frames
 };
 
 class Moves : public HeroineTest, public ::testing::WithParamInterface<MoveCase> {};
@@ -185,8 +185,8 @@ TEST_P(Bounces, OnlySideFacesOnYellowAboveTwentyThrowHerBack) {
         steps(1);
         bounced = p->_bounce_time > 0.0f;
     }
-    EXPECT_EQ(bounced, c.bounces) << (c.side_wall ? "side" : "top") << " wall at " << c.speed << " px/s, yellow "
-                                  << c.yellow;
+    EXPECT_EQ(bounced, c.bounces) << (c.side_wall ? "side" : "top") << " wall at " << c.speed
+                                  << " px/s, yellow " << c.yellow;
     if (bounced) {
         EXPECT_LT(p->_bounce_dir.dot(dir), -0.99f) << "reflected straight back";
         EXPECT_FLOAT_EQ(p->_bounce_power, c.yellow);
@@ -363,29 +363,93 @@ const auto press = [](const char* action) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, Colors,
     ::testing::Values(
-        ColorCase{"unlock with the selection locked selects it", {}, 0, 0,
-                  [](Player& p, engine::Input&) { p.unlock_color(1); }, false, {1}, 1, 0},
-        ColorCase{"a later unlock keeps the selection", {1}, 1, 0,
-                  [](Player& p, engine::Input&) { p.unlock_color(0); }, false, {0, 1}, 1, 0},
-        ColorCase{"unlock outside 0..2 is ignored", {1}, 1, 0,
-                  [](Player& p, engine::Input&) { p.unlock_color(3); }, false, {1}, 1, 0},
-        ColorCase{"choose keeps the old one as the other", {0, 1, 2}, 0, 0,
-                  [](Player& p, engine::Input&) { p.choose_color(2); }, false, {0, 1, 2}, 2, 0},
-        ColorCase{"choose the selected colour: no change", {0, 1, 2}, 1, 2,
-                  [](Player& p, engine::Input&) { p.choose_color(1); }, false, {0, 1, 2}, 1, 2},
-        ColorCase{"choose a locked colour: no change", {0, 1}, 1, 0,
-                  [](Player& p, engine::Input&) { p.choose_color(2); }, false, {0, 1}, 1, 0},
-        ColorCase{"colour key of an unlocked colour", {0, 1, 2}, 0, 0, press("color_3"), true, {0, 1, 2}, 2, 0},
+        ColorCase{"unlock with the selection locked selects it",
+                  {},
+                  0,
+                  0,
+                  [](Player& p, engine::Input&) { p.unlock_color(1); },
+                  false,
+                  {1},
+                  1,
+                  0},
+        ColorCase{"a later unlock keeps the selection",
+                  {1},
+                  1,
+                  0,
+                  [](Player& p, engine::Input&) { p.unlock_color(0); },
+                  false,
+                  {0, 1},
+                  1,
+                  0},
+        ColorCase{"unlock outside 0..2 is ignored",
+                  {1},
+                  1,
+                  0,
+                  [](Player& p, engine::Input&) { p.unlock_color(3); },
+                  false,
+                  {1},
+                  1,
+                  0},
+        ColorCase{"choose keeps the old one as the other",
+                  {0, 1, 2},
+                  0,
+                  0,
+                  [](Player& p, engine::Input&) { p.choose_color(2); },
+                  false,
+                  {0, 1, 2},
+                  2,
+                  0},
+        ColorCase{"choose the selected colour: no change",
+                  {0, 1, 2},
+                  1,
+                  2,
+                  [](Player& p, engine::Input&) { p.choose_color(1); },
+                  false,
+                  {0, 1, 2},
+                  1,
+                  2},
+        ColorCase{"choose a locked colour: no change",
+                  {0, 1},
+                  1,
+                  0,
+                  [](Player& p, engine::Input&) { p.choose_color(2); },
+                  false,
+                  {0, 1},
+                  1,
+                  0},
+        ColorCase{
+            "colour key of an unlocked colour", {0, 1, 2}, 0, 0, press("color_3"), true, {0, 1, 2}, 2, 0},
         ColorCase{"colour key of a locked colour", {0, 1}, 0, 0, press("color_3"), true, {0, 1}, 0, 0},
         ColorCase{"next wraps at the end", {0, 2}, 2, 0, press("color_next"), true, {0, 2}, 0, 2},
         ColorCase{"prev wraps at the start", {0, 1, 2}, 0, 1, press("color_prev"), true, {0, 1, 2}, 2, 0},
-        ColorCase{"next from a locked selection takes the first", {1, 2}, 0, 0, press("color_next"), true,
-                  {1, 2}, 1, 0},
+        ColorCase{"next from a locked selection takes the first",
+                  {1, 2},
+                  0,
+                  0,
+                  press("color_next"),
+                  true,
+                  {1, 2},
+                  1,
+                  0},
         ColorCase{"next with one colour changes nothing", {1}, 1, 2, press("color_next"), true, {1}, 1, 2},
-        ColorCase{"full loadout keeps selection and other", {1}, 1, 2,
-                  [](Player& p, engine::Input&) { p.reset_loadout(true); }, false, {0, 1, 2}, 1, 2},
-        ColorCase{"empty loadout selects colour 0", {0, 1, 2}, 2, 1,
-                  [](Player& p, engine::Input&) { p.reset_loadout(false); }, false, {}, 0, 0}));
+        ColorCase{"full loadout keeps selection and other",
+                  {1},
+                  1,
+                  2,
+                  [](Player& p, engine::Input&) { p.reset_loadout(true); },
+                  false,
+                  {0, 1, 2},
+                  1,
+                  2},
+        ColorCase{"empty loadout selects colour 0",
+                  {0, 1, 2},
+                  2,
+                  1,
+                  [](Player& p, engine::Input&) { p.reset_loadout(false); },
+                  false,
+                  {},
+                  0,
+                  0}));
 
 // --- acting -----------------------------------------------------------------------------------
 
@@ -412,8 +476,9 @@ TEST_F(HeroineTest, ActingGoesToHerFirstDrawingWithItsDefaults) {
     p->emote("ask");
     p->clear_action();
     p->clear_emote();
-    EXPECT_EQ(skin->calls, (std::vector<std::string>{"act hop 0.400000 1.000000", "act point 1.500000 -1.000000",
-                                                    "emote ask 0.900000", "clear_action", "clear_emote"}));
+    EXPECT_EQ(skin->calls,
+              (std::vector<std::string>{"act hop 0.400000 1.000000", "act point 1.500000 -1.000000",
+                                        "emote ask 0.900000", "clear_action", "clear_emote"}));
 }
 
 TEST_F(HeroineTest, ActingWithoutAnActingDrawingDoesNothing) {

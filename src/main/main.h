@@ -1,0 +1,248 @@
+#pragma once
+// The game scene's root. One load plays one chapter of three rooms, the four-room prologue or
+// the escape run, as the run position says. When the scene starts it builds every node in code
+// in a fixed order (floors, backdrops, grain and paint of the rooms, walls, the screen effects,
+// the camera, the heroine, the overlays) and then fills every room from its plan; each frame it
+// ticks the music and the scene's own steps in a fixed order. Steps that later work fills in
+// are methods of their own that report themselves once as pending.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/render/placed_node.h"
+#include "src/game/room_plan.h"
+#include "src/main/music_sync.h"
+#include "src/main/room_map.h"
+
+namespace engine {
+class Camera;
+class Node;
+class Texture;
+} // namespace engine
+
+namespace game {
+
+class EnemyBase;
+class PaintRenderer;
+class Player;
+class RelicChoice;
+
+class Main : public engine::PlacedNode, public MusicSync {
+public:
+    static constexpr engine::Vec2 ROOM{1152.0f, 648.0f};
+    static constexpr float CELL = 12.0f;
+    static constexpr engine::Vec2 GUTTER{128.0f, 72.0f};
+    static constexpr float DOOR_W = 120.0f;
+    static constexpr float DOOR_DEPTH = 44.0f;
+    static constexpr double TRANSITION_TIME = 0.6;
+    static constexpr double INTRO_FADE = 0.7;
+    static constexpr float BG_COVER_W = 1280.0f;
+    static constexpr float BG_ART_W = 2730.0f;
+    static constexpr float HUD_BANNER_Y = 150.0f;
+    static constexpr int WAKE_REMAIN = 1;
+    static constexpr double CLEAR_HOLD = 0.9;
+    static constexpr double WIN_HOLD = 2.6;
+    static constexpr const char* TITLE_SCENE = "scenes/title";
+    static constexpr float WALL_T = 20.0f;
+    static constexpr int BOSS_ROOM = 2;
+    static constexpr double BOSS_INTRO_TIME = 1.1;
+    static constexpr float PAPER_GRAIN_ALPHA = 0.2f;
+    static constexpr float VIGNETTE_ALPHA = 0.45f;
+    static constexpr float FOCUS_PAN = 0.55f;
+    static constexpr float PUSH_SAFE = 0.9f;
+    static constexpr double REPAINT_TIME = 1.5;
+    static constexpr float SHAKE_DECAY = 13.0f;
+    static constexpr float SHAKE_FREQ = 68.0f;
+    static constexpr float SHAKE_ANISO = 0.85f;
+    static constexpr double ENDING_FADE_IN = 0.9;
+    static constexpr double ENDING_REVEAL = 0.6;
+    static constexpr double ENDING_FADE_OUT = 0.8;
+    /// Touch mode waits at most this many frames for the screen to take its real width.
+    static constexpr int TOUCH_WAIT_FRAMES = 10;
+    static constexpr float TOUCH_WIDE_W = 1281.0f;
+    static constexpr float ENEMY_RADIUS = 14.0f;
+
+    static constexpr int Z_PAPER = -100;
+    static constexpr int Z_BACKDROP = -90;
+    static constexpr int Z_GRAIN = -89;
+    static constexpr int Z_PAINT = -50;
+    static constexpr int Z_PUDDLE = -40;
+    static constexpr int Z_GROUND_FX = -35;
+    static constexpr int Z_WALL_LINE = -30;
+    static constexpr int Z_OVERLAY = 100;
+
+    static constexpr engine::Color PAPER{0.93f, 0.91f, 0.87f, 1.0f};
+    static constexpr engine::Color GRAIN_TINT{0.32f, 0.27f, 0.23f, PAPER_GRAIN_ALPHA};
+
+    enum class Phase { PROLOGUE = 0, CLEAR = 1, BOSS = 2, VICTORY = 3 };
+
+    /// A developer's start room (`--room`): the set-up puts the heroine and the camera in this
+    /// room and plays no numeral or opening when it is above 0. Read and cleared by the next load.
+    static inline int dev_start_room = 0;
+
+    Main();
+    ~Main() override;
+
+    // View metrics, recomputed by _apply_view_metrics.
+    engine::Vec2 VIEWPORT{1280.0f, 720.0f};
+    engine::Vec2 PAPER_ORIGIN{64.0f, 36.0f};
+    float HUD_X = 76.0f;
+    float HUD_STATUS_Y = 68.0f;
+
+    // The load's state (see the set-up and the room flow).
+    int _chapter = 1;
+    int _page = 1;
+    bool _prologue = false;
+    bool _escape_mode = false;
+    bool _door_arrival = false;
+    std::vector<RoomPlan> _plans;
+    std::vector<bool> _room_cleared;
+    std::vector<int> _room_total;
+    std::unique_ptr<RoomMap> _rooms;
+    bool _vertical_rooms = false;
+    int _room = 0;
+    bool _transitioning = false;
+    double _bump_cd = 0.0;
+    engine::Handle<PaintRenderer> _paint;
+    std::vector<engine::Handle<engine::Node>> _puddles;
+    std::vector<std::vector<engine::Handle<EnemyBase>>> _waves;
+    std::vector<int> _wave_idx;
+    struct TintRow {
+        engine::Handle<EnemyBase> node;
+        engine::Color col;
+    };
+    std::vector<TintRow> _room_tints;
+    Phase _phase = Phase::CLEAR;
+    int _clear_pending = -1;
+    double _clear_hold = 0.0;
+    int _repaint_room = -1;
+    double _repaint_t = 0.0;
+    bool _reloading = false;
+    bool _tearing = false;
+    int _max_chain = 0;
+    bool _boss_ready = false;
+    bool _boss_intro = false;
+    bool _chapter_intro_playing = false;
+    bool _escape_done = false;
+    bool _ending_done = false;
+    double _pg_wait = 0.0;
+    double _pg_scan_t = 0.0;
+    bool _pg_done = false;
+    engine::Handle<engine::Camera> _cam;
+    float _shake = 0.0f;
+    double _shake_t = 0.0;
+    engine::Handle<RelicChoice> _choice;
+    engine::Handle<Player> _player;
+
+    /// True once every set-up step has run.
+    bool is_set_up() const { return _set_up; }
+    /// The paint renderer of room i, or nullptr.
+    PaintRenderer* renderer_of(int i) const;
+    /// The members of `enemy` whose room is `i`.
+    int _room_alive(int i) const;
+    /// A hash of what the game decides: the heroine, the enemies, every grid, the phase and the room.
+    std::uint64_t state_hash() const;
+
+    /// Plays the track of this load: "escape" in the escape run, else the chapter's (clamped to 1..3).
+    void _sync_music() override;
+    /// The track `_sync_music` plays for a load.
+    static std::string music_track(bool escape, int chapter);
+    /// Derives the paper origin and the HUD's left edge and status line from the visible size.
+    void _apply_view_metrics();
+    /// The backdrop picture of a chapter's rooms.
+    static std::string _room_bg_path_of(int chapter);
+    std::string _room_bg_path(int i) const;
+    /// Room i's backdrop, loaded once per process and answered from the cache after (a failed load too).
+    std::shared_ptr<engine::Texture> _room_bg_tex(int i);
+    /// Forgets the backdrop cache (tests).
+    static void clear_bg_cache();
+    /// How many backdrop loads went to the disk (tests).
+    static int bg_loads() { return _bg_loads; }
+
+    // Room content.
+    void _spawn_chapter_content();
+    void _spawn_room_content(int i, const RoomPlan& data);
+    void _spawn_room_media(int i);
+    /// Where, in room coordinates, a thing of radius `rad` listed at `local` in room `room_i` stands.
+    engine::Vec2 _resolve_spawn(int room_i, engine::Vec2 local, float rad) const;
+    /// The same rule on a bare list of walls.
+    static engine::Vec2 resolve_spawn(const std::vector<engine::Rect>& walls, engine::Vec2 local, float rad);
+    EnemyBase* _spawn_enemy(std::string_view key, engine::Vec2 pos);
+    void _mark_room_content(engine::Node* n, int i) const;
+    void _on_bottle_picked(int color);
+
+    void update(double dt) override;
+    void on_enter() override;
+    void on_exit() override;
+
+private:
+    void _setup();
+    void _add_room_floor(int i);
+    void _build_room_frame(int i);
+    void _build_walls(int i);
+    void _add_paper_grain(engine::Vec2 o);
+    void _build_vignette();
+    void _build_camera();
+    void _build_player();
+    void _build_relic_choice();
+    void _place_dev_start_room();
+
+    // Steps later work fills in (each reports itself once while empty).
+    void _configure_touch();
+    void _build_doors(int i);
+    void _apply_door_geometry();
+    void _build_heat_fx();
+    void _build_fog_blind();
+    void _build_screen_fade();
+    void _build_hud();
+    void _build_menus();
+    void _build_touch_controls();
+    void _place_arrival();
+    void _boot_escape();
+    void _play_chapter_intro();
+    void _add_rabbit_foreshadow();
+    void _show_opening_banner();
+    void _start_opening_scene();
+    void _begin_intro_lock();
+    void _apply_room_activity();
+    void _plan_waves(int i, const std::vector<EnemyBase*>& made);
+    void _build_tea_garden(engine::Vec2 o);
+    void _on_chain_finished(int size, PaintRenderer* renderer);
+    void _on_player_died();
+    void _on_relic_picked(const std::string& kind);
+
+    void _tick_fog_blind(double dt);
+    void _tick_hud_feed();
+    void _tick_repaint(double dt);
+    void _tick_phase(double dt);
+    void _tick_waves();
+    void _tick_prologue_check(double dt);
+    void _tick_door_locks();
+    void _tick_door_bump(double dt);
+    void _tick_camera(double dt);
+    void _drain_codex();
+    void _tick_escape_camera(double dt);
+    void _trace_alive();
+
+    void _skip_unbuilt(std::string_view what);
+
+    std::vector<engine::Handle<PaintRenderer>> _renderers;
+    std::set<std::string, std::less<>> _skipped; // unbuilt kinds reported in this load
+    int _touch_wait = 0;
+    bool _waiting_touch = false;
+    bool _set_up = false;
+    bool _started = false;
+    int _traced_alive = -1;
+    int _hash_id = 0;
+
+    static inline std::map<std::string, std::shared_ptr<engine::Texture>> _bg_cache;
+    static inline int _bg_loads = 0;
+};
+
+} // namespace game
