@@ -21,13 +21,14 @@ import pictures_player  # noqa: E402
 import pictures_room  # noqa: E402
 import pictures_story  # noqa: E402
 import pictures_title  # noqa: E402
+import pictures_ui  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 MANIFEST = os.path.join(ASSETS, "art_list.cmake")
 
 PICTURES = (pictures_environment.PICTURES + pictures_items.PICTURES + pictures_player.PICTURES
             + pictures_room.PICTURES + pictures_title.PICTURES + pictures_story.PICTURES
-            + pictures_enemies.PICTURES)
+            + pictures_enemies.PICTURES + pictures_ui.PICTURES)
 
 
 def _fmt_size(v):
