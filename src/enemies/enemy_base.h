@@ -149,6 +149,14 @@ public:
     bool is_burning() const { return _burning; }
     /// The death sequence has begun.
     bool is_dead() const { return _dead; }
+    /// Speed factor from the body paint at the last status update (1 when neutral).
+    float speed_mult() const { return _speed_mult; }
+    /// Standing on caramel floor, slip of the floor, and bounce available, at the last update.
+    bool is_rooted() const { return _rooted; }
+    float slip() const { return _slip; }
+    bool is_bouncy() const { return _bouncy; }
+    /// A wall bounce is running.
+    bool is_bouncing() const { return _bounce_time > 0.0; }
     /// The last step got past the dormancy and intro-lock check.
     bool was_active() const { return _active_step; }
     /// The drawing, if the kind made one and it still exists.

@@ -369,6 +369,8 @@ void Sandbox::on_unhandled_input(const engine::InputEvent& event) {
         wash_at(at);
     else if (event.is_key_press(Key::F5))
         clear_paint();
+    else if (event.is_key_press(Key::F6))
+        spawn_guard(at);
     else
         return;
     tree()->consume_input();

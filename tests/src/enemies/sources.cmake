@@ -1,7 +1,8 @@
 # Cases of tests/src/enemies (game_tests; render cases go to render_tests).
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/enemy_base_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/enemy_skin_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/enemy_skin_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sandbox_guard_test.cpp)
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/caramel_bomb_test.cpp)
 target_sources(render_tests PRIVATE
