@@ -275,6 +275,8 @@ std::shared_ptr<engine::Texture> RelicChoice::icon_of(const std::string& kind) {
 
 std::string RelicChoice::title_text() const { return _title->text; }
 
+engine::Rect RelicChoice::dim_rect() const { return _dim->rect(); }
+
 RelicCard* RelicChoice::card(int index) const {
     if (index < 0 || index >= static_cast<int>(_cards.size())) return nullptr;
     return _cards[static_cast<std::size_t>(index)];
@@ -299,7 +301,10 @@ bool RelicChoice::open(int max_tier) {
 }
 
 void RelicChoice::build_cards() {
-    for (RelicCard* c : _cards) c->free_later();
+    for (RelicCard* c : _cards) {
+        c->visible = false; // out of the row's layout at once, before the free at the frame's end
+        c->free_later();
+    }
     _cards.clear();
     // The title names the tier asked for, even when the draw had to reach higher.
     _title->text = "爱丽丝的画笔　·　本段开放至「" + std::string(RunState::tier_name(std::clamp(_tier, 1, 3))) + "」";

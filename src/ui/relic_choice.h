@@ -122,6 +122,8 @@ public:
     int requested_tier() const { return _tier; }
     /// The title line of the open overlay.
     std::string title_text() const;
+    /// Where the dim lies: the whole visible area, whatever its aspect.
+    engine::Rect dim_rect() const;
     /// The card widget of offered card `index`, or nullptr.
     RelicCard* card(int index) const;
     /// The card the gamepad highlight is on, -1 when none shows.

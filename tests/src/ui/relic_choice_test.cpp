@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
+#include "engine/render/viewport.h"
 #include "engine/ui/gui.h"
 #include "src/app/default_actions.h"
 #include "src/game/run_state.h"
@@ -202,6 +203,23 @@ TEST_F(RelicChoiceTest, OpenDrawsOnceAndNeedsSomethingToOffer) {
     EXPECT_FALSE(overlay->open(2));
     EXPECT_FALSE(overlay->is_open());
     EXPECT_FALSE(tree.is_paused());
+}
+
+TEST_F(RelicChoiceTest, DimCoversTheVisibleAreaAtAnyAspect) {
+    engine::Viewport& view = tree.service<engine::Viewport>();
+    view.set_stretch_expand(true);
+    own_all_but({"drip", "dilute", "fuse"});
+    for (const engine::Vec2 window : {engine::Vec2{2400, 1080}, engine::Vec2{1024, 768}, engine::Vec2{1280, 720}}) {
+        SCOPED_TRACE(window.x);
+        view.set_window_size(static_cast<int>(window.x), static_cast<int>(window.y));
+        ASSERT_TRUE(overlay->open(3));
+        tree.advance(1.0 / 60.0);
+        EXPECT_EQ(overlay->dim_rect(), view.view_rect());
+        // The cards sit in the middle of what is seen.
+        const engine::Vec2 mid = overlay->card(1)->global_transform().xform(overlay->card(1)->local_rect()).center();
+        EXPECT_NEAR(mid.x, view.view_rect().center().x, 1.0f);
+        overlay->choose(0);
+    }
 }
 
 TEST_F(RelicChoiceTest, TitleNamesTheTierAskedFor) {
