@@ -10,6 +10,7 @@
 
 #include "engine/render/canvas.h"
 #include "engine/render/frame_recorder.h"
+#include "engine/render/texture.h"
 #include "src/fx/fx_lib.h"
 #include "src/visual/card_guard_skin.h"
 #include "tests/src/enemies/enemy_fixture.h"
@@ -71,6 +72,9 @@ TEST_F(EnemySkinTest, ArtIsDrawnWholeAndSoakTinted) {
     CardGuardSkin* skin = skin_of(g);
     ASSERT_NE(skin, nullptr);
     ASSERT_NE(skin->art_texture(), nullptr) << "the card guard's picture is built with the game's data";
+    // The dissolve copy scales by the declared size, so the picture must be exactly that size.
+    EXPECT_EQ(skin->art_texture()->width(), 538);
+    EXPECT_EQ(skin->art_texture()->height(), 703);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g->paint = c.paint;
