@@ -152,8 +152,10 @@ void EnemyBase::fixed_update(double dt) {
     _active_step = false;
     _age += dt;
     _look_up();
+    // Paint that wakes a sleeper in this soak lets it act from the next step on.
+    const bool asleep = dormant;
     _soak(step);
-    if (dormant || RunState::intro_lock_count() > 0) {
+    if (asleep || RunState::intro_lock_count() > 0) {
         _slide_contacts.clear();
         return;
     }
@@ -394,9 +396,9 @@ void EnemyBase::_ember_burst() {
 void EnemyBase::_die() {
     if (_dead) return;
     _dead = true;
-    _ember_burst();
     // Out of the count at once: the room may clear in this very frame.
     leave_group("enemy");
+    _ember_burst();
     set_fixed_updating(false);
     set_updating(false);
     collision_layer = 0;

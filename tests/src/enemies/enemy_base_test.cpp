@@ -183,10 +183,16 @@ TEST_F(EnemyTest, PaintUnderADormantBodyWakesItAboveTheThreshold) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell.red + c.cell.yellow + c.cell.blue);
         floor = {{Rect{{0, 0}, {2000, 2000}}, c.cell, {}}};
+        FakeHeroine* her = heroine({500, 300});
         TestGuard* g = guard({300, 300});
         g->dormant = true;
         steps(1);
         EXPECT_EQ(g->dormant, !c.wakes);
+        EXPECT_FALSE(g->was_active()) << "a body woken by its soak acts from the next step";
+        EXPECT_EQ(g->position, (Vec2{300, 300}));
+        steps(1);
+        EXPECT_EQ(g->was_active(), c.wakes);
+        her->free_later();
         g->free_later();
         steps(1);
     }
