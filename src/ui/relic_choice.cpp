@@ -132,7 +132,8 @@ int key_index(engine::Key key) {
 
 RelicCard::RelicCard(std::string kind, int number, std::shared_ptr<engine::Texture> background,
                      std::shared_ptr<engine::Texture> icon)
-    : engine::Button({}, "RelicCard"), _kind(std::move(kind)), _has_background(background != nullptr) {
+    : engine::Button({}, "RelicCard"), _kind(std::move(kind)), _has_background(background != nullptr),
+      _has_icon(icon != nullptr) {
     focusable = false; // the cards are picked by number, pointer or pad highlight, never by focus
     custom_min_size = {RelicChoice::CARD_W, RelicChoice::CARD_H};
     if (background) {

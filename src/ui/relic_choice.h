@@ -63,6 +63,9 @@ public:
     std::string number_text() const;
     std::string name_text() const;
     std::string desc_text() const;
+    /// Whether the card shows the card picture and the kind's icon (else paper and the track's glyph).
+    bool has_background() const { return _has_background; }
+    bool has_icon() const { return _has_icon; }
     /// The border colour of a kind's track (grey for a kind without one).
     static engine::Color track_color(std::string_view kind);
 
@@ -75,6 +78,7 @@ protected:
 private:
     std::string _kind;
     bool _has_background;
+    bool _has_icon;
     engine::Widget* _background = nullptr;
     engine::Widget* _content = nullptr;
     engine::Label* _number = nullptr;

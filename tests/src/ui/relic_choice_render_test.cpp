@@ -65,6 +65,8 @@ TEST_F(RelicChoiceRender, ThreeCardsOnPaper) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const RelicCard* c = overlay->card(i);
+        EXPECT_TRUE(c->has_background());
+        EXPECT_TRUE(c->has_icon());
         const engine::Rect r = c->global_transform().xform(c->local_rect());
         // A strip of the card below the effect text: plain paper.
         const int x = static_cast<int>(r.center().x);

@@ -3,6 +3,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
 #include "engine/render/viewport.h"
+#include "engine/resource/resources.h"
 #include "engine/ui/gui.h"
 #include "src/app/default_actions.h"
 #include "src/game/run_state.h"
@@ -179,8 +180,15 @@ TEST_F(RelicChoiceTest, PicksByFreshPressOnly) {
 }
 
 TEST_F(RelicChoiceTest, OpenDrawsOnceAndNeedsSomethingToOffer) {
+    // Without the card pictures the cards fall back to paper and the track glyphs.
+    engine::Resources& res = engine::Resources::global();
+    const std::string old_root = res.data_root();
+    res.set_data_root("/nonexistent-paintbook-data");
     own_all_but({"drip", "dilute"});
     ASSERT_TRUE(overlay->open(0));
+    res.set_data_root(old_root);
+    EXPECT_FALSE(overlay->card(0)->has_background());
+    EXPECT_FALSE(overlay->card(1)->has_icon());
     EXPECT_EQ(overlay->requested_tier(), RunState::TIER_MAX);
     EXPECT_EQ(overlay->offered(), (std::vector<std::string>{"dilute", "drip"}));
     EXPECT_TRUE(tree.is_paused());
@@ -245,6 +253,8 @@ TEST(RelicCardTest, EveryKindsCardHoldsItsText) {
         EXPECT_EQ(card.desc_text(), relic.desc);
         EXPECT_EQ(card.number_text(), "[2]");
         EXPECT_FALSE(card.focusable);
+        EXPECT_FALSE(card.has_icon());
+        EXPECT_FALSE(card.has_background());
     }
     RelicCard odd("apron", 1, nullptr, nullptr);
     EXPECT_EQ(odd.name_text(), "公爵夫人的围裙");
