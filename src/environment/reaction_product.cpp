@@ -5,6 +5,11 @@
 #include <utility>
 
 #include "src/enemies/caramel_bomb.h"
+#include "src/environment/ceramic_shard.h"
+#include "src/environment/crystal_wall.h"
+#include "src/environment/tea_fog.h"
+#include "src/environment/vine.h"
+#include "src/environment/void_hole.h"
 
 namespace game {
 
@@ -17,6 +22,11 @@ using Makers = std::array<ProductFactory::Maker, KIND_COUNT>;
 Makers built_in() {
     Makers m;
     m[static_cast<std::size_t>(ProductKind::CARAMEL)] = [] { return std::make_unique<CaramelBomb>(); };
+    m[static_cast<std::size_t>(ProductKind::VINE)] = [] { return std::make_unique<Vine>(); };
+    m[static_cast<std::size_t>(ProductKind::TEA_FOG)] = [] { return std::make_unique<TeaFog>(); };
+    m[static_cast<std::size_t>(ProductKind::VOID)] = [] { return std::make_unique<VoidHole>(); };
+    m[static_cast<std::size_t>(ProductKind::CRYSTAL)] = [] { return std::make_unique<CrystalWall>(); };
+    m[static_cast<std::size_t>(ProductKind::SHARD)] = [] { return std::make_unique<CeramicShard>(); };
     return m;
 }
 

@@ -1,3 +1,10 @@
 # Sources of src/environment.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/reaction_product.cpp)
+# Shards, crystal walls, tea fogs, vines and void holes.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ceramic_shard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/crystal_wall.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tea_fog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/void_hole.cpp)

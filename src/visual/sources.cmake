@@ -12,3 +12,10 @@ target_sources(game PRIVATE
 # The reaction products' drawings.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/caramel_bomb_skin.cpp)
+# Drawings of shards, crystal walls, tea fogs, vines and void holes.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ceramic_shard_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/crystal_wall_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tea_fog_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vine_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/void_hole_skin.cpp)

@@ -1,0 +1,35 @@
+#include "src/visual/tea_fog_skin.h"
+
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "src/environment/tea_fog.h"
+
+namespace game {
+
+TeaFogSkin::TeaFogSkin() : EntitySkin("TeaFogSkin") {
+    perspective_scale = false;
+}
+
+void TeaFogSkin::on_enter() {
+    if (!_sprite) _sprite = make_shader_sprite(SHADER, {INITIAL_SIZE, INITIAL_SIZE});
+}
+
+void TeaFogSkin::update(double dt) {
+    _time_s += dt;
+    const auto* fog = dynamic_cast<const TeaFog*>(get_parent());
+    if (!_sprite) return;
+    _sprite->visible = fog != nullptr;
+    if (!fog) return;
+    const float r = fog->radius > 0.0f ? fog->radius : 0.0f;
+    _sprite->position = {-r, -r};
+    _sprite->scale = {2.0f * r, 2.0f * r};
+    if (engine::Material* m = _sprite->material.get()) {
+        m->set_uniform("radius", r);
+        m->set_uniform("fade", fog->fade());
+        m->set_uniform("spin", fog->spin());
+        m->set_uniform("heat", fog->heat);
+        m->set_uniform("time_s", static_cast<float>(_time_s));
+    }
+}
+
+} // namespace game
