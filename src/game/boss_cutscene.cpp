@@ -6,7 +6,8 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, BossCutscene::LAST_CHAPTER + 1> IDS = {"intro", "c1", "c2", "c3", "c4", "c5"};
+constexpr std::array<std::string_view, BossCutscene::LAST_CHAPTER + 1> IDS = {"intro", "c1", "c2",
+                                                                              "c3",    "c4", "c5"};
 
 } // namespace
 
@@ -15,7 +16,9 @@ std::string_view BossCutscene::id_of(int chapter) {
     return IDS[static_cast<std::size_t>(chapter)];
 }
 
-bool BossCutscene::is_id(std::string_view id) { return std::find(IDS.begin(), IDS.end(), id) != IDS.end(); }
+bool BossCutscene::is_id(std::string_view id) {
+    return std::find(IDS.begin(), IDS.end(), id) != IDS.end();
+}
 
 bool BossCutscene::has(int chapter) {
     const std::string_view id = id_of(chapter);
@@ -28,7 +31,9 @@ bool BossCutscene::mark(int chapter) {
     return true;
 }
 
-bool BossCutscene::has_victory(int chapter) { return chapter >= 1 && chapter <= LAST_CHAPTER; }
+bool BossCutscene::has_victory(int chapter) {
+    return chapter >= 1 && chapter <= LAST_CHAPTER;
+}
 
 void BossCutscene::restore(const std::vector<std::string>& ids) {
     _seen.clear();
@@ -36,6 +41,8 @@ void BossCutscene::restore(const std::vector<std::string>& ids) {
         if (is_id(id) && std::find(_seen.begin(), _seen.end(), id) == _seen.end()) _seen.push_back(id);
 }
 
-void BossCutscene::reset() { _seen.clear(); }
+void BossCutscene::reset() {
+    _seen.clear();
+}
 
 } // namespace game

@@ -9,7 +9,9 @@ namespace {
 using engine::Rect;
 using engine::Vec2;
 
-Rect r(float x, float y, float w, float h) { return Rect::from_xywh(x, y, w, h); }
+Rect r(float x, float y, float w, float h) {
+    return Rect::from_xywh(x, y, w, h);
+}
 
 std::array<RoomPlan, PageLayouts::COUNT> build_layouts() {
     std::array<RoomPlan, PageLayouts::COUNT> pages;
@@ -262,14 +264,27 @@ const RoomPlan& PageLayouts::layout(int page) {
 
 std::vector<MediumEntry> PageLayouts::media_of(int page) {
     switch (page) {
-    case 4: case 11: case 13: return {{"rain", std::nullopt}};
-    case 5: case 14: return {{"wax", std::nullopt}};
-    case 6: case 15: return {{"mirror", std::nullopt}};
-    case 7: return {{"pepper", std::nullopt}};
-    case 8: return {{"oven", Vec2{576, 480}}};
-    case 9: return {{"oven", Vec2{576, 500}}};
-    case 10: case 12: return {{"flood", std::nullopt}};
-    default: return {};
+    case 4:
+    case 11:
+    case 13:
+        return {{"rain", std::nullopt}};
+    case 5:
+    case 14:
+        return {{"wax", std::nullopt}};
+    case 6:
+    case 15:
+        return {{"mirror", std::nullopt}};
+    case 7:
+        return {{"pepper", std::nullopt}};
+    case 8:
+        return {{"oven", Vec2{576, 480}}};
+    case 9:
+        return {{"oven", Vec2{576, 500}}};
+    case 10:
+    case 12:
+        return {{"flood", std::nullopt}};
+    default:
+        return {};
     }
 }
 

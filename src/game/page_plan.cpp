@@ -14,11 +14,12 @@ using engine::Vec2;
 
 constexpr std::array<const char*, 5> CHAPTER_NAMES = {
     "第一章 · 疯帽匠的茶园", "第二章 · 红心王后的玫瑰园", "第三章 · 公爵夫人的胡椒厨房",
-    "第四章 · 眼泪池塘", "第五章 · 镜中世界",
+    "第四章 · 眼泪池塘",     "第五章 · 镜中世界",
 };
 
 // Where the extra enemies of a long run's late pages stand.
-constexpr std::array<Vec2, 6> EXTRA_SPOTS = {{{430, 560}, {620, 120}, {150, 150}, {1040, 380}, {360, 360}, {880, 120}}};
+constexpr std::array<Vec2, 6> EXTRA_SPOTS = {
+    {{430, 560}, {620, 120}, {150, 150}, {1040, 380}, {360, 360}, {880, 120}}};
 constexpr Vec2 EXTRA_FALLBACK{560, 300};
 constexpr float EXTRA_SPACING = 60.0f;
 
@@ -37,11 +38,12 @@ void append_extra(std::vector<Vec2>& list) {
 // The first list in this order that holds more than one point gives up its last one; nutcrackers
 // are never thinned, and no list is emptied.
 void cap_enemies(RoomPlan& plan) {
-    std::vector<Vec2>* order[] = {&plan.servants, &plan.candles, &plan.birds, &plan.babies, &plan.painters,
+    std::vector<Vec2>* order[] = {&plan.servants, &plan.candles, &plan.birds, &plan.babies,  &plan.painters,
                                   &plan.twins,    &plan.ladles,  &plan.pawns, &plan.piglets, &plan.guards};
     int count = plan.enemy_count();
     while (count > PagePlan::MAX_ENEMIES) {
-        auto it = std::find_if(std::begin(order), std::end(order), [](const std::vector<Vec2>* l) { return l->size() > 1; });
+        auto it = std::find_if(std::begin(order), std::end(order),
+                               [](const std::vector<Vec2>* l) { return l->size() > 1; });
         if (it == std::end(order)) break;
         (*it)->pop_back();
         --count;
@@ -75,9 +77,13 @@ void PagePlan::reset() {
     escape = false;
 }
 
-void PagePlan::set_total(int n) { total_pages = std::max(1, n); }
+void PagePlan::set_total(int n) {
+    total_pages = std::max(1, n);
+}
 
-int PagePlan::chapter_of(int p) { return (std::max(p, 1) - 1) / PAGES_PER_CHAPTER + 1; }
+int PagePlan::chapter_of(int p) {
+    return (std::max(p, 1) - 1) / PAGES_PER_CHAPTER + 1;
+}
 
 int PagePlan::chapters_in_run() {
     const int pages = std::max(1, total_pages);
@@ -97,7 +103,9 @@ std::string PagePlan::chapter_name(int c) {
     return buf;
 }
 
-int PagePlan::room_count() { return prologue ? PROLOGUE_ROOMS : PAGES_PER_CHAPTER; }
+int PagePlan::room_count() {
+    return prologue ? PROLOGUE_ROOMS : PAGES_PER_CHAPTER;
+}
 
 int PagePlan::page_of_room(int c, int i) {
     if (prologue) return 0;
@@ -119,8 +127,10 @@ RoomPlan PagePlan::plan(int p) {
     // can never stay: appending at most MAX_ENEMIES of each gives the same plan for any page
     // and keeps a wild page number from running the loop for billions of rounds.
     const int extra = std::max(0, p - FULL_PAGES);
-    for (int k = 0; k < std::min(extra, MAX_ENEMIES); ++k) append_extra(plan.guards);
-    for (int k = 0; k < std::min(extra / 2, MAX_ENEMIES); ++k) append_extra(plan.piglets);
+    for (int k = 0; k < std::min(extra, MAX_ENEMIES); ++k)
+        append_extra(plan.guards);
+    for (int k = 0; k < std::min(extra / 2, MAX_ENEMIES); ++k)
+        append_extra(plan.piglets);
     cap_enemies(plan);
 
     const double mult = 1.0 + 0.08 * (static_cast<double>(p) - 1.0);

@@ -52,8 +52,12 @@ std::size_t index_of(int p) {
 
 } // namespace
 
-std::string_view PageStory::enter(int p) { return ENTER[index_of(p)]; }
+std::string_view PageStory::enter(int p) {
+    return ENTER[index_of(p)];
+}
 
-std::string_view PageStory::clear(int p) { return CLEAR[index_of(p)]; }
+std::string_view PageStory::clear(int p) {
+    return CLEAR[index_of(p)];
+}
 
 } // namespace game

@@ -101,8 +101,8 @@ struct RoomPlan {
 
     /// The eleven enemy lists in spawn order.
     std::vector<std::vector<engine::Vec2>*> enemy_lists() {
-        return {&guards, &piglets, &nutcrackers, &painters, &twins,  &servants,
-                &candles, &pawns,  &ladles,      &babies,   &birds};
+        return {&guards,  &piglets, &nutcrackers, &painters, &twins, &servants,
+                &candles, &pawns,   &ladles,      &babies,   &birds};
     }
     /// The number of enemies over all eleven lists.
     int enemy_count() const {

@@ -31,13 +31,15 @@ std::set<std::size_t> g_reported;
 // A JSON number as an int: truncated toward zero and held inside the int range. Anything but
 // a number is no int.
 std::optional<int> to_int(const json& v) {
-    if (v.is_number_unsigned()) return static_cast<int>(std::min<std::uint64_t>(v.get<std::uint64_t>(), INT_MAX));
+    if (v.is_number_unsigned())
+        return static_cast<int>(std::min<std::uint64_t>(v.get<std::uint64_t>(), INT_MAX));
     if (v.is_number_integer())
         return static_cast<int>(std::clamp<std::int64_t>(v.get<std::int64_t>(), INT_MIN, INT_MAX));
     if (v.is_number_float()) {
         const double d = v.get<double>();
         if (std::isnan(d)) return std::nullopt;
-        return static_cast<int>(std::clamp(std::trunc(d), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+        return static_cast<int>(
+            std::clamp(std::trunc(d), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
     }
     return std::nullopt;
 }
@@ -48,7 +50,8 @@ std::string brief(const json& v) {
     if (s.size() > LIMIT) {
         s.resize(LIMIT);
         // Do not cut a UTF-8 sequence in half.
-        while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+        while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80)
+            s.pop_back();
         if (!s.empty() && (static_cast<unsigned char>(s.back()) & 0x80)) s.pop_back();
         s += "…";
     }
@@ -84,7 +87,9 @@ json clean_ids(const json& raw, std::string_view key, const std::function<bool(c
 json clean(const json& raw, std::vector<std::string>& problems) {
     json out = json::object();
     out["version"] = Save::VERSION;
-    auto wrong_type = [&](std::string_view key) { problems.push_back(std::string(key) + " 类型不对，按缺省处理"); };
+    auto wrong_type = [&](std::string_view key) {
+        problems.push_back(std::string(key) + " 类型不对，按缺省处理");
+    };
 
     std::optional<int> total;
     if (raw.contains("total")) {
@@ -139,13 +144,15 @@ void report(const std::string& path, const std::string& content, const std::vect
     if (problems.empty()) return;
     const std::size_t key = std::hash<std::string>{}(path + '\0' + content);
     if (!g_reported.insert(key).second) return;
-    for (const std::string& problem : problems) engine::log_error("存档有误：" + path + "：" + problem);
+    for (const std::string& problem : problems)
+        engine::log_error("存档有误：" + path + "：" + problem);
 }
 
 std::vector<std::string> strings_of(const json& o, const char* key) {
     std::vector<std::string> out;
     if (o.contains(key))
-        for (const json& v : o[key]) out.push_back(v.get<std::string>());
+        for (const json& v : o[key])
+            out.push_back(v.get<std::string>());
     return out;
 }
 
@@ -165,11 +172,17 @@ bool Save::is_inert() {
     return *g_inert_from_args;
 }
 
-void Save::set_path_for_test(std::string p) { g_path_override = std::move(p); }
+void Save::set_path_for_test(std::string p) {
+    g_path_override = std::move(p);
+}
 
-void Save::set_inert_for_test(std::optional<bool> inert) { g_inert_override = inert; }
+void Save::set_inert_for_test(std::optional<bool> inert) {
+    g_inert_override = inert;
+}
 
-void Save::forget_reports_for_test() { g_reported.clear(); }
+void Save::forget_reports_for_test() {
+    g_reported.clear();
+}
 
 json Save::read() {
     if (is_inert()) return json::object();
@@ -190,7 +203,8 @@ json Save::read() {
             problems.push_back("不是 JSON 对象，不当作存档");
         else if (raw.empty())
             ; // a cleared save
-        else if (!raw.contains("version") || !raw["version"].is_number() || raw["version"].get<double>() != VERSION)
+        else if (!raw.contains("version") || !raw["version"].is_number() ||
+                 raw["version"].get<double>() != VERSION)
             problems.push_back("version 不是 1，不当作存档");
         else
             out = clean(raw, problems);
@@ -199,7 +213,9 @@ json Save::read() {
     return out;
 }
 
-bool Save::has_save() { return !read().empty(); }
+bool Save::has_save() {
+    return !read().empty();
+}
 
 bool Save::restore() {
     const json saved = read();
@@ -236,7 +252,9 @@ bool Save::clear() {
     return write("{}");
 }
 
-bool Save::first_clear() { return read().value("first_clear", false); }
+bool Save::first_clear() {
+    return read().value("first_clear", false);
+}
 
 bool Save::mark_first_clear() {
     if (is_inert()) return true;

@@ -50,7 +50,9 @@ int Video::apply(int v) {
     return _current;
 }
 
-int Video::sync() { return apply(_current); }
+int Video::sync() {
+    return apply(_current);
+}
 
 int Video::cycle(int dir) {
     const int n = static_cast<int>(CHOICES.size());
@@ -59,7 +61,9 @@ int Video::cycle(int dir) {
     return apply(CHOICES[static_cast<std::size_t>(to)]);
 }
 
-void Video::set_display(Display d) { display() = std::move(d); }
+void Video::set_display(Display d) {
+    display() = std::move(d);
+}
 
 void Video::reset() {
     _current = START_CAP;

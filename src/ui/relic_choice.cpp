@@ -57,7 +57,8 @@ public:
         const Vec2 c = size * 0.5f;
         const float slot = RelicChoice::ICON_SLOT;
         if (_icon && _icon->width() > 0 && _icon->height() > 0) {
-            const float k = std::min(slot / static_cast<float>(_icon->width()), slot / static_cast<float>(_icon->height()));
+            const float k = std::min(slot / static_cast<float>(_icon->width()),
+                                     slot / static_cast<float>(_icon->height()));
             const Vec2 shown{static_cast<float>(_icon->width()) * k, static_cast<float>(_icon->height()) * k};
             canvas.image_rect(_icon, Rect{c - shown * 0.5f, shown});
             return;
@@ -67,14 +68,16 @@ public:
         plate.set_border_width(2.0f);
         plate.border_color = PLATE_BORDER;
         plate.corner_radius = PLATE_RADIUS;
-        engine::draw_box(canvas, Rect{c - Vec2{PLATE_SIZE, PLATE_SIZE} * 0.5f, {PLATE_SIZE, PLATE_SIZE}}, plate);
+        engine::draw_box(canvas, Rect{c - Vec2{PLATE_SIZE, PLATE_SIZE} * 0.5f, {PLATE_SIZE, PLATE_SIZE}},
+                         plate);
         glyph(canvas, c);
     }
 
 private:
     void shape(engine::Canvas& canvas, Vec2 c, std::initializer_list<Vec2> pts, Color color) {
         std::vector<Vec2> points;
-        for (Vec2 p : pts) points.push_back(c + p);
+        for (Vec2 p : pts)
+            points.push_back(c + p);
         const std::vector<Color> colors(points.size(), color);
         canvas.polygon(points, colors);
     }
@@ -119,10 +122,14 @@ Color IconSlot::track_colour(std::string_view track) {
 
 int key_index(engine::Key key) {
     switch (key) {
-    case engine::Key::NUM_1: return 0;
-    case engine::Key::NUM_2: return 1;
-    case engine::Key::NUM_3: return 2;
-    default: return -1;
+    case engine::Key::NUM_1:
+        return 0;
+    case engine::Key::NUM_2:
+        return 1;
+    case engine::Key::NUM_3:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -146,7 +153,8 @@ RelicCard::RelicCard(std::string kind, int number, std::shared_ptr<engine::Textu
     column->add_child(std::make_unique<IconSlot>(RunState::track_of(_kind), std::move(icon)));
 
     const std::string_view name = RunState::name_of(_kind);
-    _name = quiet(column->add_child(std::make_unique<engine::Label>(name.empty() ? _kind : std::string(name))));
+    _name =
+        quiet(column->add_child(std::make_unique<engine::Label>(name.empty() ? _kind : std::string(name))));
     _name->font_size = NAME_SIZE;
     _name->color = INK;
     _name->h_align = engine::HAlign::CENTER;
@@ -179,11 +187,19 @@ engine::ButtonState RelicCard::look() const {
     return s;
 }
 
-std::string RelicCard::number_text() const { return _number->text; }
-std::string RelicCard::name_text() const { return _name->text; }
-std::string RelicCard::desc_text() const { return _desc->text; }
+std::string RelicCard::number_text() const {
+    return _number->text;
+}
+std::string RelicCard::name_text() const {
+    return _name->text;
+}
+std::string RelicCard::desc_text() const {
+    return _desc->text;
+}
 
-engine::Vec2 RelicCard::content_min_size() const { return {RelicChoice::CARD_W, RelicChoice::CARD_H}; }
+engine::Vec2 RelicCard::content_min_size() const {
+    return {RelicChoice::CARD_W, RelicChoice::CARD_H};
+}
 
 void RelicCard::arrange() {
     if (_background) fit_child(*_background, local_rect().grow(-BG_INSET));
@@ -274,9 +290,13 @@ std::shared_ptr<engine::Texture> RelicChoice::icon_of(const std::string& kind) {
     return icon;
 }
 
-std::string RelicChoice::title_text() const { return _title->text; }
+std::string RelicChoice::title_text() const {
+    return _title->text;
+}
 
-engine::Rect RelicChoice::dim_rect() const { return _dim->rect(); }
+engine::Rect RelicChoice::dim_rect() const {
+    return _dim->rect();
+}
 
 RelicCard* RelicChoice::card(int index) const {
     if (index < 0 || index >= static_cast<int>(_cards.size())) return nullptr;
@@ -308,10 +328,12 @@ void RelicChoice::build_cards() {
     }
     _cards.clear();
     // The title names the tier asked for, even when the draw had to reach higher.
-    _title->text = "爱丽丝的画笔　·　本段开放至「" + std::string(RunState::tier_name(std::clamp(_tier, 1, 3))) + "」";
+    _title->text =
+        "爱丽丝的画笔　·　本段开放至「" + std::string(RunState::tier_name(std::clamp(_tier, 1, 3))) + "」";
     for (std::size_t i = 0; i < _offered.size(); ++i) {
         const std::string kind = _offered[i];
-        auto* c = _row->add_child(std::make_unique<RelicCard>(kind, static_cast<int>(i) + 1, background(), icon_of(kind)));
+        auto* c = _row->add_child(
+            std::make_unique<RelicCard>(kind, static_cast<int>(i) + 1, background(), icon_of(kind)));
         const int index = static_cast<int>(i);
         c->pressed.connect(this, [this, index] {
             if (!_open) return;
@@ -341,7 +363,8 @@ void RelicChoice::move_highlight(int step) {
     if (n == 0) return;
     // The first push only shows the highlight on card 1.
     _highlight = _highlight < 0 ? 0 : std::clamp(_highlight + step, 0, n - 1);
-    for (int i = 0; i < n; ++i) _cards[static_cast<std::size_t>(i)]->highlighted = i == _highlight;
+    for (int i = 0; i < n; ++i)
+        _cards[static_cast<std::size_t>(i)]->highlighted = i == _highlight;
 }
 
 // The press that picks a card must not go on to the heroine once the game runs again: its
@@ -376,8 +399,12 @@ void RelicChoice::on_input(const engine::InputEvent& event) {
     }
     if (event.kind == InputEventKind::GAMEPAD_BUTTON && event.pressed) {
         switch (event.gamepad_button) {
-        case engine::GamepadButton::DPAD_LEFT: move_highlight(-1); break;
-        case engine::GamepadButton::DPAD_RIGHT: move_highlight(1); break;
+        case engine::GamepadButton::DPAD_LEFT:
+            move_highlight(-1);
+            break;
+        case engine::GamepadButton::DPAD_RIGHT:
+            move_highlight(1);
+            break;
         case engine::GamepadButton::A:
             if (_highlight < 0) {
                 move_highlight(0);
@@ -388,7 +415,8 @@ void RelicChoice::on_input(const engine::InputEvent& event) {
                 choose(index);
             }
             return;
-        default: return;
+        default:
+            return;
         }
         tree()->consume_input();
         return;

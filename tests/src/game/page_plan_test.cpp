@@ -25,14 +25,22 @@ protected:
 
 std::vector<Vec2> all_points(RoomPlan plan) {
     std::vector<Vec2> out;
-    for (auto* list : plan.enemy_lists()) out.insert(out.end(), list->begin(), list->end());
-    for (auto* list : {&plan.cups, &plan.roses, &plan.bushes, &plan.trees}) out.insert(out.end(), list->begin(), list->end());
-    for (const RoundEntry& e : plan.puddles) out.push_back(e.pos);
-    for (const RoundEntry& e : plan.corrosion) out.push_back(e.pos);
-    for (const MirrorEntry& e : plan.mirrors) out.push_back(e.pos);
-    for (const BarrierEntry& e : plan.barriers) out.push_back(e.pos);
-    for (const BottleEntry& e : plan.bottles) out.push_back(e.pos);
-    for (const PrePaintEntry& e : plan.pre_paint) out.push_back(e.pos);
+    for (auto* list : plan.enemy_lists())
+        out.insert(out.end(), list->begin(), list->end());
+    for (auto* list : {&plan.cups, &plan.roses, &plan.bushes, &plan.trees})
+        out.insert(out.end(), list->begin(), list->end());
+    for (const RoundEntry& e : plan.puddles)
+        out.push_back(e.pos);
+    for (const RoundEntry& e : plan.corrosion)
+        out.push_back(e.pos);
+    for (const MirrorEntry& e : plan.mirrors)
+        out.push_back(e.pos);
+    for (const BarrierEntry& e : plan.barriers)
+        out.push_back(e.pos);
+    for (const BottleEntry& e : plan.bottles)
+        out.push_back(e.pos);
+    for (const PrePaintEntry& e : plan.pre_paint)
+        out.push_back(e.pos);
     for (const MediumEntry& e : plan.media)
         if (e.pos) out.push_back(*e.pos);
     return out;
@@ -40,7 +48,8 @@ std::vector<Vec2> all_points(RoomPlan plan) {
 
 void expect_inside_room(const RoomPlan& plan) {
     const Rect room = Rect::from_xywh(0, 0, 1152, 648);
-    for (const Vec2& p : all_points(plan)) EXPECT_TRUE(room.has_point(p)) << plan.name << " (" << p.x << ", " << p.y << ")";
+    for (const Vec2& p : all_points(plan))
+        EXPECT_TRUE(room.has_point(p)) << plan.name << " (" << p.x << ", " << p.y << ")";
     for (const Rect& w : plan.walls) {
         EXPECT_GE(w.position.x, 0.0f);
         EXPECT_GE(w.position.y, 0.0f);
@@ -57,10 +66,10 @@ TEST_F(PagePlanTest, EveryPageMatchesItsLayout) {
         float boss_mult;
     };
     const Page pages[] = {
-        {2, "", 2, 1.0f},        {4, "", 3, 1.08f},       {6, "", 3, 1.16f},      {7, "rain", 2, 1.24f},
-        {9, "wax", 3, 1.32f},    {10, "mirror", 3, 1.40f}, {7, "pepper", 7, 1.48f}, {10, "oven", 8, 1.56f},
-        {9, "oven", 8, 1.64f},   {8, "flood", 2, 1.72f},  {9, "rain", 3, 1.80f},  {8, "flood", 3, 1.88f},
-        {11, "rain", 2, 1.96f},  {12, "wax", 3, 2.04f},   {12, "mirror", 3, 2.12f},
+        {2, "", 2, 1.0f},       {4, "", 3, 1.08f},        {6, "", 3, 1.16f},        {7, "rain", 2, 1.24f},
+        {9, "wax", 3, 1.32f},   {10, "mirror", 3, 1.40f}, {7, "pepper", 7, 1.48f},  {10, "oven", 8, 1.56f},
+        {9, "oven", 8, 1.64f},  {8, "flood", 2, 1.72f},   {9, "rain", 3, 1.80f},    {8, "flood", 3, 1.88f},
+        {11, "rain", 2, 1.96f}, {12, "wax", 3, 2.04f},    {12, "mirror", 3, 2.12f},
     };
     const std::vector<Rect> kitchen = PageLayouts::kitchen_walls();
     for (int p = 1; p <= 15; ++p) {
@@ -88,12 +97,14 @@ TEST_F(PagePlanTest, EveryPageMatchesItsLayout) {
         }
         EXPECT_EQ(plan.pre_paint.empty(), p != 13);
         EXPECT_EQ(plan.caramel_settle, p == 13 ? 9.0f : 0.0f);
-        EXPECT_TRUE(plan.bottles.empty() && plan.barriers.empty() && plan.bushes.empty() && plan.trees.empty());
+        EXPECT_TRUE(plan.bottles.empty() && plan.barriers.empty() && plan.bushes.empty() &&
+                    plan.trees.empty());
         expect_inside_room(plan);
     }
-    EXPECT_EQ(kitchen, (std::vector<Rect>{Rect::from_xywh(0, 0, 1152, 86), Rect::from_xywh(308, 0, 538, 229),
-                                          Rect::from_xywh(308, 229, 538, 20), Rect::from_xywh(308, 249, 20, 336),
-                                          Rect::from_xywh(826, 249, 20, 336)}));
+    EXPECT_EQ(kitchen,
+              (std::vector<Rect>{Rect::from_xywh(0, 0, 1152, 86), Rect::from_xywh(308, 0, 538, 229),
+                                 Rect::from_xywh(308, 229, 538, 20), Rect::from_xywh(308, 249, 20, 336),
+                                 Rect::from_xywh(826, 249, 20, 336)}));
     EXPECT_EQ(PagePlan::plan(8).media[0].pos, (Vec2{576, 480}));
     EXPECT_EQ(PagePlan::plan(9).media[0].pos, (Vec2{576, 500}));
     const RoomPlan p13 = PagePlan::plan(13);
@@ -143,7 +154,8 @@ TEST_F(PagePlanTest, ChapterArithmetic) {
     struct Case {
         int page, chapter;
     };
-    for (const Case c : {Case{INT_MIN, 1}, {0, 1}, {1, 1}, {3, 1}, {4, 2}, {13, 5}, {15, 5}, {16, 6}, {INT_MAX, 715827883}})
+    for (const Case c :
+         {Case{INT_MIN, 1}, {0, 1}, {1, 1}, {3, 1}, {4, 2}, {13, 5}, {15, 5}, {16, 6}, {INT_MAX, 715827883}})
         EXPECT_EQ(PagePlan::chapter_of(c.page), c.chapter) << c.page;
     struct First {
         int chapter, page;

@@ -10,8 +10,9 @@ namespace game {
 namespace {
 
 TEST(PageStoryTest, LinesWrapEveryFifteenPages) {
-    const char* headings[] = {"第一页：", "第二页：", "第三页：", "第四页：",   "第五页：",   "第六页：",   "第七页：", "第八页：",
-                              "第九页：", "第十页：", "第十一页：", "第十二页：", "第十三页：", "第十四页：", "第十五页："};
+    const char* headings[] = {"第一页：",   "第二页：",   "第三页：",   "第四页：",   "第五页：",
+                              "第六页：",   "第七页：",   "第八页：",   "第九页：",   "第十页：",
+                              "第十一页：", "第十二页：", "第十三页：", "第十四页：", "第十五页："};
     std::set<std::string_view> lines;
     for (int p = 1; p <= 15; ++p) {
         SCOPED_TRACE(p);

@@ -52,9 +52,7 @@ protected:
         Codex::restore({}, false);
         BossCutscene::reset();
     }
-    void put(const std::string& text) const {
-        std::ofstream(file, std::ios::binary) << text;
-    }
+    void put(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
     std::string contents() const {
         std::ifstream in(file, std::ios::binary);
         std::stringstream s;
@@ -63,7 +61,8 @@ protected:
     }
     std::vector<std::string> folder() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
         return names;
     }
 
@@ -103,7 +102,13 @@ TEST_F(SaveTest, BrokenFilesCountAsNoSaveOrLoadWhatIsSound) {
         {"fractional page", R"({"version":1,"page":5.9})", true, 5, 15, {}, false},
         {"page 20 of 15", R"({"version":1,"page":20,"total":15})", true, 15, 15, {}, false},
         {"huge page", R"({"version":1,"page":1e300})", true, 15, 15, {}, false},
-        {"huge unsigned page", R"({"version":1,"page":18446744073709551615,"total":17})", true, 17, 17, {}, false},
+        {"huge unsigned page",
+         R"({"version":1,"page":18446744073709551615,"total":17})",
+         true,
+         17,
+         17,
+         {},
+         false},
         {"total 30", R"({"version":1,"page":30,"total":30})", true, 30, 30, {}, false},
         {"total 31", R"({"version":1,"page":31,"total":31})", true, 30, 30, {}, false},
         {"huge total", R"({"version":1,"page":2,"total":9e18})", true, 2, 30, {}, false},
@@ -112,7 +117,11 @@ TEST_F(SaveTest, BrokenFilesCountAsNoSaveOrLoadWhatIsSound) {
         {"owned as object", R"({"version":1,"page":2,"owned":{"drip":true}})", true, 2, 15, {}, true},
         {"unknown and repeated ids",
          R"({"version":1,"owned":["drip","drip","apron",7,null,"funnel","DRIP"],"codex":["void","nope",3,"void"]})",
-         true, 1, 15, {"drip", "funnel"}, true},
+         true,
+         1,
+         15,
+         {"drip", "funnel"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,7 +150,8 @@ TEST_F(SaveTest, BrokenFilesCountAsNoSaveOrLoadWhatIsSound) {
             EXPECT_EQ(RunState::owned(), std::vector<std::string>{"ember"});
             EXPECT_TRUE(Save::read().empty());
         }
-        for (const std::string& line : log.errors()) EXPECT_NE(line.find(file), std::string::npos) << line;
+        for (const std::string& line : log.errors())
+            EXPECT_NE(line.find(file), std::string::npos) << line;
         EXPECT_EQ(contents(), c.text); // reading never rewrites the file
     }
     EXPECT_EQ(Codex::seen(), std::vector<std::string>{"void"});
@@ -151,7 +161,8 @@ TEST_F(SaveTest, AProblemIsLoggedOncePerFileContent) {
     const std::string bad = R"({"version":1,"page":"x","owned":["nope"]})";
     put(bad);
     test_support::LogCapture log;
-    for (int i = 0; i < 3; ++i) Save::read();
+    for (int i = 0; i < 3; ++i)
+        Save::read();
     Save::restore();
     EXPECT_EQ(log.errors().size(), 2u); // one line for the page, one for the owned list
     put(bad + " ");
@@ -187,7 +198,8 @@ TEST_F(SaveTest, AFileInTheGamesFormatLoads) {
 TEST_F(SaveTest, StoreRestoreRoundTripAndFirstClear) {
     PagePlan::page = 12;
     PagePlan::total_pages = 15;
-    for (const char* kind : {"roller", "ember", "trail"}) RunState::grant(kind);
+    for (const char* kind : {"roller", "ember", "trail"})
+        RunState::grant(kind);
     Codex::mark("jam");
     Codex::mark("caramel");
     Codex::mark_facet();
@@ -197,7 +209,8 @@ TEST_F(SaveTest, StoreRestoreRoundTripAndFirstClear) {
     ASSERT_TRUE(Save::store(23));
 
     const nlohmann::json written = nlohmann::json::parse(contents());
-    EXPECT_EQ(written, nlohmann::json::parse(R"({"version":1,"page":12,"total":15,"owned":["roller","ember","trail"],
+    EXPECT_EQ(written,
+              nlohmann::json::parse(R"({"version":1,"page":12,"total":15,"owned":["roller","ember","trail"],
         "codex":["jam","caramel"],"chain":23,"cutscenes":["intro","c5","c3"],"facet":true})"));
 
     const auto owned = RunState::owned();
@@ -255,7 +268,8 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
                       {"clear", [] { return Save::clear(); }},
                       {"mark_first_clear", [] { return Save::mark_first_clear(); }}};
     PagePlan::page = 9;
-    for (FileStep step : {FileStep::OPEN, FileStep::WRITE, FileStep::FSYNC, FileStep::CLOSE, FileStep::RENAME}) {
+    for (FileStep step :
+         {FileStep::OPEN, FileStep::WRITE, FileStep::FSYNC, FileStep::CLOSE, FileStep::RENAME}) {
         for (const Op& op : ops) {
             SCOPED_TRACE(std::string(op.name) + " failing at step " + std::to_string(static_cast<int>(step)));
             put(GOOD);

@@ -25,8 +25,18 @@ TEST_F(VideoTest, DefaultFollowsTheRefreshRate) {
         double hz;
         int index;
     };
-    for (const Case c : {Case{144, 1}, {120, 1}, {60, 1}, {50, 1}, {46, 1}, {45, 0}, {40, 0}, {30, 0}, {24, 0},
-                         {0, 1}, {-1, 1}, {NAN, 1}}) {
+    for (const Case c : {Case{144, 1},
+                         {120, 1},
+                         {60, 1},
+                         {50, 1},
+                         {46, 1},
+                         {45, 0},
+                         {40, 0},
+                         {30, 0},
+                         {24, 0},
+                         {0, 1},
+                         {-1, 1},
+                         {NAN, 1}}) {
         rate = c.hz;
         EXPECT_EQ(Video::default_index(), c.index) << c.hz;
     }
@@ -47,8 +57,16 @@ TEST_F(VideoTest, CycleWrapsAndStepsFromTheNearestChoice) {
     struct Case {
         int from, dir, to;
     };
-    for (const Case c : {Case{60, 1, 30}, {30, 1, 60}, {30, -1, 60}, {60, -1, 30}, {60, 0, 30}, {45, 1, 60},
-                         {10, 1, 60}, {10, -1, 60}, {1000, 1, 30}, {50, -1, 30}}) {
+    for (const Case c : {Case{60, 1, 30},
+                         {30, 1, 60},
+                         {30, -1, 60},
+                         {60, -1, 30},
+                         {60, 0, 30},
+                         {45, 1, 60},
+                         {10, 1, 60},
+                         {10, -1, 60},
+                         {1000, 1, 30},
+                         {50, -1, 30}}) {
         Video::apply(c.from);
         limits.clear();
         EXPECT_EQ(Video::cycle(c.dir), c.to) << c.from << " " << c.dir;

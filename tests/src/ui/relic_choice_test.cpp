@@ -93,7 +93,8 @@ TEST_F(RelicChoiceTest, PicksByFreshPressOnly) {
              t.send(key(Key::NUM_2, true, true));
          },
          -1, -1},
-        {"a key held from before, then pressed anew", [&](RelicChoiceTest& t) { t.send(key(Key::NUM_2, true)); },
+        {"a key held from before, then pressed anew",
+         [&](RelicChoiceTest& t) { t.send(key(Key::NUM_2, true)); },
          [&](RelicChoiceTest& t) {
              t.send(key(Key::NUM_2, true, true));
              t.send(key(Key::NUM_2, false));
@@ -121,12 +122,13 @@ TEST_F(RelicChoiceTest, PicksByFreshPressOnly) {
              t.send(InputEvent::make_touch(0, false, p));
          },
          2, -1},
-        {"pad A alone shows the highlight", nullptr, [&](RelicChoiceTest& t) { t.send(pad(GamepadButton::A, true)); },
-         -1, 0},
+        {"pad A alone shows the highlight", nullptr,
+         [&](RelicChoiceTest& t) { t.send(pad(GamepadButton::A, true)); }, -1, 0},
         {"d-pad then A", nullptr,
          [&](RelicChoiceTest& t) {
-             for (GamepadButton b : {GamepadButton::DPAD_RIGHT, GamepadButton::DPAD_RIGHT, GamepadButton::DPAD_RIGHT,
-                                     GamepadButton::DPAD_RIGHT, GamepadButton::DPAD_LEFT}) {
+             for (GamepadButton b :
+                  {GamepadButton::DPAD_RIGHT, GamepadButton::DPAD_RIGHT, GamepadButton::DPAD_RIGHT,
+                   GamepadButton::DPAD_RIGHT, GamepadButton::DPAD_LEFT}) {
                  t.send(pad(b, true));
                  t.send(pad(b, false));
              }
@@ -155,7 +157,8 @@ TEST_F(RelicChoiceTest, PicksByFreshPressOnly) {
         probe->seen.clear();
         c.while_open(*this);
         auto let_go = [&] {
-            for (Key k : {Key::NUM_1, Key::NUM_2, Key::NUM_3}) send(key(k, false));
+            for (Key k : {Key::NUM_1, Key::NUM_2, Key::NUM_3})
+                send(key(k, false));
             send(pad(GamepadButton::A, false));
             send(stick(0.0f));
         };
@@ -173,7 +176,8 @@ TEST_F(RelicChoiceTest, PicksByFreshPressOnly) {
             EXPECT_FALSE(overlay->is_open());
         }
         // The picking press reaches no heroine action, in this frame or the next ones.
-        for (int f = 0; f < 3; ++f) tree.advance(1.0 / 60.0);
+        for (int f = 0; f < 3; ++f)
+            tree.advance(1.0 / 60.0);
         EXPECT_EQ(probe->seen, std::vector<std::string>{});
         let_go();
     }
@@ -217,14 +221,16 @@ TEST_F(RelicChoiceTest, DimCoversTheVisibleAreaAtAnyAspect) {
     engine::Viewport& view = tree.service<engine::Viewport>();
     view.set_stretch_expand(true);
     own_all_but({"drip", "dilute", "fuse"});
-    for (const engine::Vec2 window : {engine::Vec2{2400, 1080}, engine::Vec2{1024, 768}, engine::Vec2{1280, 720}}) {
+    for (const engine::Vec2 window :
+         {engine::Vec2{2400, 1080}, engine::Vec2{1024, 768}, engine::Vec2{1280, 720}}) {
         SCOPED_TRACE(window.x);
         view.set_window_size(static_cast<int>(window.x), static_cast<int>(window.y));
         ASSERT_TRUE(overlay->open(3));
         tree.advance(1.0 / 60.0);
         EXPECT_EQ(overlay->dim_rect(), view.view_rect());
         // The cards sit in the middle of what is seen.
-        const engine::Vec2 mid = overlay->card(1)->global_transform().xform(overlay->card(1)->local_rect()).center();
+        const engine::Vec2 mid =
+            overlay->card(1)->global_transform().xform(overlay->card(1)->local_rect()).center();
         EXPECT_NEAR(mid.x, view.view_rect().center().x, 1.0f);
         overlay->choose(0);
     }
@@ -233,11 +239,13 @@ TEST_F(RelicChoiceTest, DimCoversTheVisibleAreaAtAnyAspect) {
 TEST_F(RelicChoiceTest, TitleNamesTheTierAskedFor) {
     // Three of the four basic kinds owned: the draw reaches into tier 2, the title still says basic.
     RunState::reset();
-    for (const char* kind : {"drip", "recoil", "trail"}) RunState::grant(kind);
+    for (const char* kind : {"drip", "recoil", "trail"})
+        RunState::grant(kind);
     ASSERT_TRUE(overlay->open(1));
     EXPECT_EQ(overlay->title_text(), "爱丽丝的画笔　·　本段开放至「基础」");
     int advanced = 0;
-    for (const std::string& kind : overlay->offered()) advanced += RunState::tier_of(kind) == 2;
+    for (const std::string& kind : overlay->offered())
+        advanced += RunState::tier_of(kind) == 2;
     EXPECT_GT(advanced, 0);
     overlay->choose(0);
     RunState::reset();
