@@ -268,6 +268,10 @@ int App::run() {
             m.fixed_step = true;
         }
     }
+    if (_wrap) m.source = _wrap(std::move(m.source));
+    if (!_fallback_scene.empty() && !_main_scene.empty() &&
+        !std::filesystem::exists(SceneTree::scene_file(_main_scene)))
+        _main_scene = _fallback_scene;
     if (!_main_scene.empty()) tree().switch_scene_now(_main_scene);
     while (run_frame()) {
     }

@@ -7,6 +7,7 @@
 #include "engine/render/image.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,8 +60,14 @@ public:
     Input& input();
     /// The scene built when run() starts ("scenes/title"); none when empty.
     void set_main_scene(std::string path) { _main_scene = std::move(path); }
+    /// The scene built instead when the main scene's description is missing (until it is written).
+    void set_fallback_scene(std::string path) { _fallback_scene = std::move(path); }
     /// Takes each frame's delta and events from `source` in place of live SDL or the fixed step.
     void set_frame_source(std::unique_ptr<FrameSource> source);
+    /// Wraps the source run() picks (live, fixed or the one given) before the first frame: recording.
+    void set_frame_wrapper(std::function<std::unique_ptr<FrameSource>(std::unique_ptr<FrameSource>)> wrap) {
+        _wrap = std::move(wrap);
+    }
     /// Runs one frame from the frame source (what run() repeats); false once the loop should stop.
     bool run_frame();
     /// The last drawn frame, the whole window, top row first; empty without a window.
@@ -103,6 +110,8 @@ private:
 
     AppOptions _options;
     std::string _main_scene;
+    std::string _fallback_scene;
+    std::function<std::unique_ptr<FrameSource>(std::unique_ptr<FrameSource>)> _wrap;
     std::unique_ptr<Impl> _impl;
 };
 

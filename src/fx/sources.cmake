@@ -4,3 +4,4 @@ target_sources(game PRIVATE
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/death_fade.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fx_lib.cpp)
+target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/paper_texture.cpp)

@@ -2,3 +2,10 @@
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/room_walls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sandbox.cpp)
+# The game scene's root and what it builds.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/dev_options.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_trace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_content.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/room_map.cpp)

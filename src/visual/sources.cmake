@@ -12,6 +12,7 @@ target_sources(game PRIVATE
 # The reaction products' drawings.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/caramel_bomb_skin.cpp)
+target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/paper_grain.cpp)
 # Drawings of shards, crystal walls, tea fogs, vines and void holes.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ceramic_shard_skin.cpp
