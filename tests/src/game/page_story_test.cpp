@@ -1,5 +1,7 @@
 #include "src/game/page_story.h"
 
+#include "engine/text/font.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -29,6 +31,18 @@ TEST(PageStoryTest, LinesWrapEveryFifteenPages) {
     EXPECT_EQ(PageStory::clear(-1), PageStory::clear(14));
     EXPECT_FALSE(PageStory::enter(INT_MIN).empty());
     EXPECT_FALSE(PageStory::clear(INT_MAX).empty());
+}
+
+// The lines a chapter shows (the enter line of its first page, the clear line of its boss page)
+// fit one banner line across the room at the banner's sizes.
+TEST(PageStoryTest, ShownLinesFitOneBannerLine) {
+    std::shared_ptr<engine::Font> font = engine::Font::default_font();
+    ASSERT_NE(font, nullptr);
+    constexpr float ROOM_W = 1152.0f;
+    for (int first : {1, 4, 7, 10, 13}) {
+        EXPECT_LT(font->measure(PageStory::enter(first), 24.0f).x, ROOM_W) << PageStory::enter(first);
+        EXPECT_LT(font->measure(PageStory::clear(first + 2), 26.0f).x, ROOM_W) << PageStory::clear(first + 2);
+    }
 }
 
 } // namespace
