@@ -365,7 +365,7 @@ TEST_F(Emergence, CrystalsComeFirstThenKindsInTheOrderTheirFirstCellArrived) {
 }
 
 TEST_F(Emergence, AKindThatCannotBeMadeLeavesNoTrace) {
-    // This build makes caramel bombs; nothing stands in for vines here.
+    game::ProductFactory::install(ProductKind::VINE, nullptr);
     PaintRenderer* r = renderer();
     report(r, R::VINE, {{10, 10}});
     h.frames(1);
