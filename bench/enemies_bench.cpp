@@ -58,7 +58,8 @@ struct Room {
         paint = tree.root()->add_child(std::move(r));
         Lcg rng{11};
         // Discs of the three colours, some overlapping into reactions.
-        const game::PaintValue colours[3] = {game::PaintColor::RED, game::PaintColor::YELLOW, game::PaintColor::BLUE};
+        const game::PaintValue colours[3] = {game::PaintColor::RED, game::PaintColor::YELLOW,
+                                             game::PaintColor::BLUE};
         for (int i = 0; i < 30; ++i)
             paint->throw_paint({rng.range(60, ROOM.x - 60), rng.range(60, ROOM.y - 60)}, colours[i % 3],
                                rng.range(30, 70), rng.range(0.5f, 1.0f));
@@ -68,7 +69,8 @@ struct Room {
         wall({10, ROOM.y / 2}, {20, ROOM.y});
         wall({ROOM.x - 10, ROOM.y / 2}, {20, ROOM.y});
         for (int i = 0; i < 8; ++i)
-            wall({rng.range(150, ROOM.x - 150), rng.range(120, ROOM.y - 120)}, {rng.range(20, 120), rng.range(20, 90)});
+            wall({rng.range(150, ROOM.x - 150), rng.range(120, ROOM.y - 120)},
+                 {rng.range(20, 120), rng.range(20, 90)});
         auto her = std::make_unique<Target>();
         her->position = ROOM * 0.5f;
         tree.root()->add_child(std::move(her));

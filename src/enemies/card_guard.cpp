@@ -11,6 +11,8 @@ CardGuard::CardGuard() : EnemyBase("CardGuard") {
     set_mass(MASS);
 }
 
-std::unique_ptr<EntitySkin> CardGuard::_create_skin() { return std::make_unique<CardGuardSkin>(); }
+std::unique_ptr<EntitySkin> CardGuard::_create_skin() {
+    return std::make_unique<CardGuardSkin>();
+}
 
 } // namespace game

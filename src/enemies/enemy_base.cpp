@@ -26,9 +26,13 @@ using engine::Vec2;
 namespace {
 
 // Share of the way from just present (0.3) to full (1) of one channel of the body paint.
-float past_thresh(float v) { return std::clamp((v - PaintColor::THRESH) / (1.0f - PaintColor::THRESH), 0.0f, 1.0f); }
+float past_thresh(float v) {
+    return std::clamp((v - PaintColor::THRESH) / (1.0f - PaintColor::THRESH), 0.0f, 1.0f);
+}
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // One axis of the room clamp: a room too narrow for the inset holds the body on its middle line.
 float clamp_axis(float v, float lo, float hi) {
@@ -53,10 +57,13 @@ void EnemyBase::on_ready() {
     collision_layer = LAYER;
     collision_mask = MASK;
     add_circle(BODY_RADIUS);
-    if (std::unique_ptr<EntitySkin> made = _create_skin()) _skin = engine::Handle<EntitySkin>(add_child(std::move(made)));
+    if (std::unique_ptr<EntitySkin> made = _create_skin())
+        _skin = engine::Handle<EntitySkin>(add_child(std::move(made)));
 }
 
-std::unique_ptr<EntitySkin> EnemyBase::_create_skin() { return nullptr; }
+std::unique_ptr<EntitySkin> EnemyBase::_create_skin() {
+    return nullptr;
+}
 
 // --- the protocol -----------------------------------------------------------------------------
 
@@ -128,11 +135,16 @@ bool EnemyBase::square_blocked(Vec2 p) const {
 
 void EnemyBase::_look_up() {
     engine::SceneTree& t = *tree();
-    if (!_player.alive()) _player = engine::Handle<engine::PlacedNode>(dynamic_cast<engine::PlacedNode*>(t.first_in_group("player")));
-    if (!_renderer.alive() && !floor_probe.sample) _renderer = engine::Handle<PaintRenderer>(PaintUtil::renderer_at(t, global_position()));
+    if (!_player.alive())
+        _player =
+            engine::Handle<engine::PlacedNode>(dynamic_cast<engine::PlacedNode*>(t.first_in_group("player")));
+    if (!_renderer.alive() && !floor_probe.sample)
+        _renderer = engine::Handle<PaintRenderer>(PaintUtil::renderer_at(t, global_position()));
 }
 
-bool EnemyBase::_knows_floor() const { return floor_probe.sample || _renderer.alive(); }
+bool EnemyBase::_knows_floor() const {
+    return floor_probe.sample || _renderer.alive();
+}
 
 PaintValue EnemyBase::_sample_floor(Vec2 p) const {
     if (floor_probe.sample) return floor_probe.sample(p);
@@ -274,11 +286,17 @@ void EnemyBase::_movement(float delta) {
     }
 }
 
-float EnemyBase::_turn_rate() const { return std::lerp(TURN_RATE, SLIP_TURN_RATE, std::clamp(_slip, 0.0f, 1.0f)); }
+float EnemyBase::_turn_rate() const {
+    return std::lerp(TURN_RATE, SLIP_TURN_RATE, std::clamp(_slip, 0.0f, 1.0f));
+}
 
-void EnemyBase::_steer_toward(Vec2 desired, float rate, float delta) { velocity = velocity.move_toward(desired, rate * delta); }
+void EnemyBase::_steer_toward(Vec2 desired, float rate, float delta) {
+    velocity = velocity.move_toward(desired, rate * delta);
+}
 
-void EnemyBase::_brake(float delta) { velocity = velocity.move_toward({}, TURN_RATE * delta); }
+void EnemyBase::_brake(float delta) {
+    velocity = velocity.move_toward({}, TURN_RATE * delta);
+}
 
 void EnemyBase::_ai_move(float delta) {
     const engine::PlacedNode* target = _current_target();
@@ -325,8 +343,10 @@ void EnemyBase::_bounce_impact() {
 
 void EnemyBase::_knockback_step(float delta) {
     if (_knockback.length_squared() <= 0.0f) return;
-    if (sweep(_knockback * delta)) _knockback = {};
-    else _knockback = _knockback.move_toward({}, KNOCKBACK_DECAY * delta);
+    if (sweep(_knockback * delta))
+        _knockback = {};
+    else
+        _knockback = _knockback.move_toward({}, KNOCKBACK_DECAY * delta);
 }
 
 void EnemyBase::_touch_player(float delta) {
@@ -388,7 +408,8 @@ void EnemyBase::_ember_burst() {
     if (paint.red + paint.yellow + paint.blue <= EMBER_MIN_SUM) return;
     PaintRenderer* r = PaintUtil::renderer_at(*tree(), global_position());
     if (!r) return;
-    const PaintValue color{std::min(1.0f, paint.red + EMBER_RAISE), std::min(1.0f, paint.yellow + EMBER_RAISE),
+    const PaintValue color{std::min(1.0f, paint.red + EMBER_RAISE),
+                           std::min(1.0f, paint.yellow + EMBER_RAISE),
                            std::min(1.0f, paint.blue + EMBER_RAISE)};
     r->throw_paint(global_position(), color, EMBER_RADIUS, EMBER_AMOUNT);
 }

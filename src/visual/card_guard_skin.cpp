@@ -7,6 +7,8 @@ namespace game {
 CardGuardSkin::CardGuardSkin()
     : EnemySkin("CardGuardSkin", *look_of("CardGuardSkin"), source_of<CardGuardSkin>()) {}
 
-bool CardGuardSkin::accepts(const EnemyBase& enemy) const { return dynamic_cast<const CardGuard*>(&enemy) != nullptr; }
+bool CardGuardSkin::accepts(const EnemyBase& enemy) const {
+    return dynamic_cast<const CardGuard*>(&enemy) != nullptr;
+}
 
 } // namespace game

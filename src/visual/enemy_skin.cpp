@@ -39,24 +39,24 @@ std::array<EnemyLook, 11> make_looks() {
     std::array<EnemyLook, 11> l{
         row("CardGuardSkin", "assets/enemies/card_guard.png", {538, 703}, 64, true, {30, 11}, 25, 1.0f, -5.7f,
             T::SOAK, M::UNDER_ART),
-        row("StrawPigletSkin", "assets/enemies/straw_piglet.png", {749, 694}, 56, true, {32, 12}, 15, 1.0f, 5.1f,
-            T::OWN, M::UNDER_ART),
-        row("NutcrackerSkin", "assets/enemies/nutcracker.png", {329, 706}, 78, false, {36, 13}, 22, 1.0f, 0.0f,
-            T::OWN, M::UNDER_ART),
-        row("CardPainterSkin", "assets/enemies/card_painter.png", {453, 473}, 58, false, {28, 11}, 25, 1.0f, 0.0f,
-            T::SOAK, M::OVER_OVERLAYS),
-        row("TinkerTwinsSkin", "assets/enemies/tinker_twins.png", {672, 329}, 0, false, {30, 12}, 26, 1.0f, 0.0f,
-            T::SOAK, M::OVER_OVERLAYS),
-        row("WaterServantSkin", "assets/enemies/water_servant.png", {1272, 717}, 42, false, {30, 12}, 24, 0.0f,
+        row("StrawPigletSkin", "assets/enemies/straw_piglet.png", {749, 694}, 56, true, {32, 12}, 15, 1.0f,
+            5.1f, T::OWN, M::UNDER_ART),
+        row("NutcrackerSkin", "assets/enemies/nutcracker.png", {329, 706}, 78, false, {36, 13}, 22, 1.0f,
+            0.0f, T::OWN, M::UNDER_ART),
+        row("CardPainterSkin", "assets/enemies/card_painter.png", {453, 473}, 58, false, {28, 11}, 25, 1.0f,
             0.0f, T::SOAK, M::OVER_OVERLAYS),
-        row("CandleManSkin", "assets/enemies/candle_man.png", {1256, 710}, 52, false, {26, 10}, 20, 0.0f, 0.0f,
-            T::SOAK, M::OVER_OVERLAYS),
-        row("ChessPawnSkin", "assets/enemies/chess_pawn.png", {834, 1108}, 54, false, {22, 10}, 17, 0.0f, 0.0f,
-            T::SOAK, M::OVER_OVERLAYS),
+        row("TinkerTwinsSkin", "assets/enemies/tinker_twins.png", {672, 329}, 0, false, {30, 12}, 26, 1.0f,
+            0.0f, T::SOAK, M::OVER_OVERLAYS),
+        row("WaterServantSkin", "assets/enemies/water_servant.png", {1272, 717}, 42, false, {30, 12}, 24,
+            0.0f, 0.0f, T::SOAK, M::OVER_OVERLAYS),
+        row("CandleManSkin", "assets/enemies/candle_man.png", {1256, 710}, 52, false, {26, 10}, 20, 0.0f,
+            0.0f, T::SOAK, M::OVER_OVERLAYS),
+        row("ChessPawnSkin", "assets/enemies/chess_pawn.png", {834, 1108}, 54, false, {22, 10}, 17, 0.0f,
+            0.0f, T::SOAK, M::OVER_OVERLAYS),
         row("SoupLadleSkin", "assets/enemies/soup_ladle.png", {659, 796}, 40, false, {26, 11}, 20, 0.6f, 3.1f,
             T::SOAK, M::OVER_OVERLAYS),
-        row("NurseryBabySkin", "assets/enemies/nursery_baby.png", {521, 868}, 45, false, {24, 10}, 18, 0.8f, 0.0f,
-            T::SOAK, M::OVER_OVERLAYS),
+        row("NurseryBabySkin", "assets/enemies/nursery_baby.png", {521, 868}, 45, false, {24, 10}, 18, 0.8f,
+            0.0f, T::SOAK, M::OVER_OVERLAYS),
         row("PaperBirdSkin", "assets/enemies/paper_bird.png", {790, 648}, 40, false, {22, 9}, 16, 1.2f, 0.0f,
             T::SOAK, M::OVER_OVERLAYS),
     };
@@ -95,7 +95,8 @@ EnemySkin::EnemySkin(std::string name, const EnemyLook& look, const SkinSource& 
     art_faces_left = look.art_faces_left;
 }
 
-EnemySkin::EnemySkin(std::string name, const EnemyLook& look) : EnemySkin(std::move(name), look, source_of_look(look)) {}
+EnemySkin::EnemySkin(std::string name, const EnemyLook& look)
+    : EnemySkin(std::move(name), look, source_of_look(look)) {}
 
 void EnemySkin::on_enter() {
     if (_tex_tried) return;
@@ -110,16 +111,22 @@ const EnemyBase* EnemySkin::enemy() const {
     return e && accepts(*e) ? e : nullptr;
 }
 
-bool EnemySkin::accepts(const EnemyBase&) const { return true; }
+bool EnemySkin::accepts(const EnemyBase&) const {
+    return true;
+}
 
-Color EnemySkin::art_tint(const EnemyBase& e) const { return PaintColor::soak_modulate(e.paint); }
+Color EnemySkin::art_tint(const EnemyBase& e) const {
+    return PaintColor::soak_modulate(e.paint);
+}
 
 float EnemySkin::art_height(const EnemyBase&) const {
     if (_look.target_h > 0.0f) return _look.target_h;
     return _look.src.x > 0.0f ? _look.target_w * _look.src.y / _look.src.x : 0.0f;
 }
 
-Vec2 EnemySkin::art_offset(const EnemyBase&) const { return {_look.art_dx, 0.0f}; }
+Vec2 EnemySkin::art_offset(const EnemyBase&) const {
+    return {_look.art_dx, 0.0f};
+}
 
 engine::Rect EnemySkin::art_rect(float h, Vec2 offset) const {
     const float w = _look.src.y > 0.0f ? h * _look.src.x / _look.src.y : h;
@@ -156,7 +163,8 @@ void EnemySkin::draw_art(engine::Canvas& c, float h, Vec2 offset, Color tint) co
 void EnemySkin::draw_status(engine::Canvas& c, const EnemyBase& e) const {
     if (e.is_confused()) {
         constexpr float THREE_QUARTERS = 1.5f * std::numbers::pi_v<float>;
-        c.arc(CONFUSE_CENTER, CONFUSE_RADIUS, 0.0f, THREE_QUARTERS, CONFUSE_POINTS, CONFUSE_COLOR, CONFUSE_WIDTH);
+        c.arc(CONFUSE_CENTER, CONFUSE_RADIUS, 0.0f, THREE_QUARTERS, CONFUSE_POINTS, CONFUSE_COLOR,
+              CONFUSE_WIDTH);
         c.circle(CONFUSE_CENTER, CONFUSE_DOT, CONFUSE_COLOR);
     }
     if (e.is_armor_broken()) {

@@ -38,13 +38,13 @@ enum class ArtTint {
 
 /// One enemy drawing's settings.
 struct EnemyLook {
-    const char* skin = "";          ///< the drawing class's name
-    const char* tex = nullptr;      ///< picture path under the data root
-    engine::Vec2 src{};             ///< the picture's pixel size
-    float target_h = 0.0f;          ///< drawn height of art standing on its foot (0: centred art)
-    float target_w = 0.0f;          ///< drawn width of art centred on the origin (when target_h is 0)
+    const char* skin = "";     ///< the drawing class's name
+    const char* tex = nullptr; ///< picture path under the data root
+    engine::Vec2 src{};        ///< the picture's pixel size
+    float target_h = 0.0f;     ///< drawn height of art standing on its foot (0: centred art)
+    float target_w = 0.0f;     ///< drawn width of art centred on the origin (when target_h is 0)
     bool art_faces_left = false;
-    bool shadow = true;             ///< false: no contact shadow
+    bool shadow = true; ///< false: no contact shadow
     engine::Vec2 shadow_size{30.0f, 11.0f};
     float shadow_drop = 25.0f;
     float shadow_alpha = 0.22f;

@@ -52,7 +52,14 @@ TEST_F(EnemyTest, StatusFollowsBodyPaintAndFloor) {
         {"yellow on the body bounces", {0, 0.65f, 0}, {}, false, 1.0f, 0.0f, false, 0.0f, 0.5f},
         {"caramel floor roots", {}, {0, 0, 0, 1}, false, 1.0f, 0.0f, true, 0.0f, 0.0f},
         {"blue floor slips", {}, {0.6f, 0, 0, 0}, false, 1.0f, 0.0f, false, 0.6f, 0.0f},
-        {"floor bounce beats weaker body bounce", {0, 0.44f, 0}, {0, 0.7f, 0, 0}, false, 1.0f, 0.0f, false, 0.0f,
+        {"floor bounce beats weaker body bounce",
+         {0, 0.44f, 0},
+         {0, 0.7f, 0, 0},
+         false,
+         1.0f,
+         0.0f,
+         false,
+         0.0f,
          0.7f},
     };
     for (const Case& c : cases) {
@@ -95,8 +102,9 @@ TEST_F(EnemyTest, SquareBlockedByCaramelAndSolidsOnly) {
         bool blocked;
     };
     const Case cases[] = {
-        {"caramel floor", {420, 420}, true}, {"a wall", {600, 300}, true},   {"an area", {700, 300}, false},
-        {"an enemy", {800, 300}, false},     {"open floor", {200, 500}, false},
+        {"caramel floor", {420, 420}, true}, {"a wall", {600, 300}, true},
+        {"an area", {700, 300}, false},      {"an enemy", {800, 300}, false},
+        {"open floor", {200, 500}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(g->square_blocked(c.p), c.blocked) << c.what;
@@ -122,7 +130,7 @@ TEST_F(EnemyTest, ArmourTakesItsShareOfEachHit) {
         float lost;
     };
     const Case cases[] = {
-        {0.0f, false, 10.0f, 10.0f}, {0.42f, false, 10.0f, 5.8f}, {0.42f, true, 10.0f, 16.0f},
+        {0.0f, false, 10.0f, 10.0f}, {0.42f, false, 10.0f, 5.8f},  {0.42f, true, 10.0f, 16.0f},
         {0.95f, false, 10.0f, 1.0f}, {-0.5f, false, 10.0f, 10.0f},
     };
     for (const Case& c : cases) {
@@ -179,7 +187,8 @@ TEST_F(EnemyTest, PaintUnderADormantBodyWakesItAboveTheThreshold) {
         PaintValue cell;
         bool wakes;
     };
-    const Case cases[] = {{{0.31f, 0, 0}, true}, {{0.3f, 0, 0}, false}, {{0.11f, 0.1f, 0.1f}, true}, {{}, false}};
+    const Case cases[] = {
+        {{0.31f, 0, 0}, true}, {{0.3f, 0, 0}, false}, {{0.11f, 0.1f, 0.1f}, true}, {{}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell.red + c.cell.yellow + c.cell.blue);
         floor = {{Rect{{0, 0}, {2000, 2000}}, c.cell, {}}};
@@ -205,8 +214,10 @@ TEST_F(EnemyTest, ASleepingOrLockedBodyOnlySoaks) {
         FakeHeroine* her = heroine({310, 300});
         TestGuard* g = guard({300, 300});
         g->set_room(0, Rect{{400, 400}, {300, 200}});
-        if (locked) game::RunState::hold_intro_lock();
-        else g->dormant = true;
+        if (locked)
+            game::RunState::hold_intro_lock();
+        else
+            g->dormant = true;
         steps(1);
         g->apply_knockback({300, 0});
         g->hp = 0.0f;
@@ -219,8 +230,10 @@ TEST_F(EnemyTest, ASleepingOrLockedBodyOnlySoaks) {
 
         // Once active, what waited happens: death comes first.
         auto alive = g->handle();
-        if (locked) game::RunState::release_intro_lock();
-        else g->dormant = false;
+        if (locked)
+            game::RunState::release_intro_lock();
+        else
+            g->dormant = false;
         steps(1);
         EXPECT_FALSE(alive.alive());
         her->free_later();

@@ -77,7 +77,8 @@ protected:
         const std::filesystem::path dir = test_env::output_path("enemy_sfx");
         std::filesystem::create_directories(dir);
         for (const char* n : {"enemy_hit", "enemy_die"})
-            std::filesystem::copy_file(test_env::fixture_path("audio/sfx/crack.wav"), dir / (std::string(n) + ".wav"),
+            std::filesystem::copy_file(test_env::fixture_path("audio/sfx/crack.wav"),
+                                       dir / (std::string(n) + ".wav"),
                                        std::filesystem::copy_options::overwrite_existing);
         audio->mounts["assets/audio/sfx/"] = dir;
         game::set_audio_backend(std::move(backend));

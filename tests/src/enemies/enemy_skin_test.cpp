@@ -153,7 +153,7 @@ TEST_F(EnemySkinTest, GuardArtFacesLeftSoWalkingRightMirrorsIt) {
         g->_face = face;
         steps(1);
         CardGuardSkin* skin = skin_of(g);
-        EXPECT_EQ(skin->scale.x < 0.0f, face > 0) << "facing " << face;
+        EXPECT_EQ(skin->scale.x<0.0f, face> 0) << "facing " << face;
         const game::SkinSnapshot snap = skin->snapshot();
         ASSERT_FALSE(snap.empty());
         EXPECT_EQ(snap.h, 64.0f);
@@ -194,9 +194,11 @@ TEST_F(EnemySkinTest, AMissingPictureDrawsAPaperCardAndLeavesNoCopy) {
     EXPECT_NEAR(rects[0]->rect.size.y, 64.0f, 1e-4f);
     expect_color(rects[1]->color, EnemySkin::CARD_INK);
     // Shadow and flash still come with it, and the marks.
-    EXPECT_GE(std::count_if(cmds.begin(), cmds.end(), [](const DrawCommand* c) { return c->kind == DrawKind::IMAGE; }),
+    EXPECT_GE(std::count_if(cmds.begin(), cmds.end(),
+                            [](const DrawCommand* c) { return c->kind == DrawKind::IMAGE; }),
               2);
-    EXPECT_TRUE(std::any_of(cmds.begin(), cmds.end(), [](const DrawCommand* c) { return c->kind == DrawKind::ARC; }));
+    EXPECT_TRUE(
+        std::any_of(cmds.begin(), cmds.end(), [](const DrawCommand* c) { return c->kind == DrawKind::ARC; }));
     EXPECT_TRUE(g->skin()->snapshot().empty());
 }
 

@@ -48,7 +48,9 @@ constexpr float ZOOM = 1.6f;
 constexpr int W = 1280;
 constexpr int H = 720;
 
-Vec2 to_screen(Vec2 world) { return (world - VIEW_CENTER) * ZOOM + Vec2{W * 0.5f, H * 0.5f}; }
+Vec2 to_screen(Vec2 world) {
+    return (world - VIEW_CENTER) * ZOOM + Vec2{W * 0.5f, H * 0.5f};
+}
 
 class EnemySoakRender : public test_support::RenderFixture {
 protected:
@@ -131,13 +133,13 @@ TEST_F(EnemySoakRender, GuardsTakeTheColourTheyStandIn) {
     const Color flash = chest(FLASH);
     EXPECT_GE(flash.r + flash.g + flash.b, clean.r + clean.g + clean.b - 0.02f);
     const Vec2 arrows = to_screen(g[LIFTED]->global_position() + Vec2{0.0f, 11.0f});
-    const Color under_lift = test_support::mean_color(frame, static_cast<int>(arrows.x) - 14,
-                                                      static_cast<int>(arrows.y) - 6, static_cast<int>(arrows.x) + 14,
-                                                      static_cast<int>(arrows.y) + 6);
+    const Color under_lift =
+        test_support::mean_color(frame, static_cast<int>(arrows.x) - 14, static_cast<int>(arrows.y) - 6,
+                                 static_cast<int>(arrows.x) + 14, static_cast<int>(arrows.y) + 6);
     const Vec2 plain = to_screen(g[CLEAN]->global_position() + Vec2{0.0f, 11.0f});
-    const Color under_clean = test_support::mean_color(frame, static_cast<int>(plain.x) - 14,
-                                                       static_cast<int>(plain.y) - 6, static_cast<int>(plain.x) + 14,
-                                                       static_cast<int>(plain.y) + 6);
+    const Color under_clean =
+        test_support::mean_color(frame, static_cast<int>(plain.x) - 14, static_cast<int>(plain.y) - 6,
+                                 static_cast<int>(plain.x) + 14, static_cast<int>(plain.y) + 6);
     EXPECT_LT(under_lift.g, under_clean.g - 0.02f);
 }
 

@@ -29,14 +29,16 @@ std::vector<CardGuard*> guards_in(engine::SceneTree& tree) {
 }
 
 bool has_line_starting(const std::vector<std::string>& lines, const std::string& start) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.rfind(start, 0) == 0; });
 }
 
 class SandboxGuards : public player_test::HeroineTest {};
 
 TEST_F(SandboxGuards, DescriptionGuardsStandInTheRoomAndBadOnesAreSkipped) {
     test_support::LogCapture log;
-    const SandboxConfig c = SandboxConfig::from_json(json::parse(R"({"guards": [[900, 160], [1], "x", [5, 300]]})"));
+    const SandboxConfig c =
+        SandboxConfig::from_json(json::parse(R"({"guards": [[900, 160], [1], "x", [5, 300]]})"));
     EXPECT_EQ(log.errors().size(), 2u);
     ASSERT_EQ(c.guards.size(), 2u);
     h.add(std::make_unique<Sandbox>(c));
