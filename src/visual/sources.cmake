@@ -20,3 +20,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tea_fog_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vine_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/void_hole_skin.cpp)
+# Acting: the pose timing of puppets and the heroine, and the emote glyphs they share.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/stage_action.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/glyphs.cpp)
