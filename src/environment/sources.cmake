@@ -8,3 +8,5 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tea_fog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/void_hole.cpp)
+# The rabbit's record of dashes shown.
+target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/rabbit_foreshadow.cpp)

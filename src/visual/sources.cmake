@@ -20,7 +20,16 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tea_fog_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vine_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/void_hole_skin.cpp)
+# The heroine's bottles in flight and her slime blobs.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/paint_bottle_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slime_blob_skin.cpp)
 # Acting: the pose timing of puppets and the heroine, and the emote glyphs they share.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/stage_action.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glyphs.cpp)
+# The title's ink rings, the chapter map's board and the puppet cursor.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ink_bloom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/map_board.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/puppet_cursor.cpp)
