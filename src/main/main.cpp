@@ -27,6 +27,8 @@
 #include "src/main/room_walls.h"
 #include "src/paint/paint_grid.h"
 #include "src/paint/paint_renderer.h"
+#include "src/paint/paint_util.h"
+#include "engine/input/input_event.h"
 #include "src/player/player.h"
 #include "src/ui/relic_choice.h"
 #include "src/visual/paper_grain.h"
@@ -275,6 +277,21 @@ void Main::_place_dev_start_room() {
         p->_spawn = c;
     }
     if (engine::Camera* cam = _cam.get()) cam->position = c;
+}
+
+void Main::on_unhandled_input(const engine::InputEvent& event) {
+    using engine::Key;
+    const auto& args = engine::App::args();
+    if (!_set_up || !tree() || std::find(args.begin(), args.end(), "--script") == args.end()) return;
+    const Vec2 at = global_mouse_position();
+    PaintRenderer* r = PaintUtil::renderer_at(*tree(), at);
+    if (!r) return;
+    if (event.is_key_press(Key::F1)) r->throw_paint(at, PaintColor::RED, DEV_BRUSH);
+    else if (event.is_key_press(Key::F2)) r->throw_paint(at, PaintColor::YELLOW, DEV_BRUSH);
+    else if (event.is_key_press(Key::F3)) r->throw_paint(at, PaintColor::BLUE, DEV_BRUSH);
+    else if (event.is_key_press(Key::F4)) r->wash(at, DEV_BRUSH, 1.0f);
+    else return;
+    tree()->consume_input();
 }
 
 // --- the frame --------------------------------------------------------------------------------

@@ -177,6 +177,11 @@ public:
     void _mark_room_content(engine::Node* n, int i) const;
     void _on_bottle_picked(int color);
 
+    /// Paint keys of scripted runs (`--script`): F1 to F3 lay red, yellow and blue at the pointer,
+    /// F4 washes there, so a route can play a room before every weapon exists.
+    static constexpr float DEV_BRUSH = 56.0f;
+    void on_unhandled_input(const engine::InputEvent& event) override;
+
     void update(double dt) override;
     void on_enter() override;
     void on_exit() override;
