@@ -1,13 +1,15 @@
-// The built game opens a window under SDL's offscreen driver and clears it to paper.
+// The built game opens a window under SDL's offscreen driver and draws its first frames.
 #include "tests/support/test_env.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
-TEST(Smoke, GameWindowClearsToPaper) {
+// The game's first frame is a light picture on paper: never black, never one flat colour.
+TEST(Smoke, GameWindowShowsAPaperPicture) {
     std::string shot = test_env::output_path("smoke.png");
     std::filesystem::remove(shot);
     std::string cmd = "SDL_VIDEODRIVER=offscreen '" + test_env::game_exe() + "' --frames 3 --screenshot '" + shot + "'";
@@ -17,10 +19,17 @@ TEST(Smoke, GameWindowClearsToPaper) {
     ASSERT_NE(px, nullptr);
     EXPECT_EQ(w, 1280);
     EXPECT_EQ(h, 720);
-    const unsigned char* c = px + (static_cast<size_t>(h / 2) * w + w / 2) * 4;
-    EXPECT_NEAR(c[0], 0.93 * 255, 2);
-    EXPECT_NEAR(c[1], 0.91 * 255, 2);
-    EXPECT_NEAR(c[2], 0.87 * 255, 2);
+    double sum = 0.0;
+    int lo = 255, hi = 0;
+    for (int i = 0; i < w * h; ++i) {
+        const unsigned char* c = px + static_cast<size_t>(i) * 4;
+        int luma = (c[0] * 3 + c[1] * 6 + c[2]) / 10;
+        sum += luma;
+        lo = std::min(lo, luma);
+        hi = std::max(hi, luma);
+    }
+    EXPECT_GT(sum / (w * h), 150.0) << "a paper picture is light";
+    EXPECT_GT(hi - lo, 40) << "something is drawn on the paper";
     stbi_image_free(px);
 }
 
