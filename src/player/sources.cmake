@@ -1,3 +1,4 @@
 # Sources of src/player.
 target_sources(game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/player.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/player.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/paint_bottle.cpp)

@@ -33,3 +33,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ink_bloom.cpp
   ${CMAKE_CURRENT_LIST_DIR}/map_board.cpp
   ${CMAKE_CURRENT_LIST_DIR}/puppet_cursor.cpp)
+# The heroine's bottles in flight and her slime blobs.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/paint_bottle_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slime_blob_skin.cpp)
