@@ -1,5 +1,7 @@
 #include "engine/render/image.h"
 
+#include "engine/platform/user_files.h"
+
 #include "engine/core/log.h"
 
 #include <stb_image.h>
@@ -9,8 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -177,26 +178,12 @@ bool Image::save_png(const std::string& path) const {
         log_error("image: cannot encode " + path);
         return false;
     }
-    const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        log_error("image: cannot write " + path);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    bool ok = done == bytes.size() && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        log_error("image: cannot write " + path);
-        return false;
-    }
-    return true;
+    // One atomic writer for the whole engine: a unique temporary file beside the target, so
+    // two processes saving the same picture never trip over each other's half-written file.
+    std::error_code ec;
+    const std::string full = std::filesystem::absolute(path, ec).string();
+    return write_file_atomic(ec ? path : full,
+                             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 bool save_png(const Image& image, const std::string& path) { return image.save_png(path); }
