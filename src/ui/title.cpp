@@ -77,6 +77,7 @@ Title::Title() : engine::Widget("Title") { mouse_mode = engine::MouseMode::IGNOR
 Title::~Title() = default;
 
 bool Title::touch_mode() {
+    if (_touch_for_test) return *_touch_for_test;
     if (engine::App::is_mobile()) return true;
     const auto& args = engine::App::args();
     return std::find(args.begin(), args.end(), "--touch") != args.end() ||

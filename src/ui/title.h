@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ public:
     static bool resume_run();
     /// Whether the run-wide state counts as being in touch mode (mobile system, --touch, --mobile).
     static bool touch_mode();
+    /// Tests: forces touch mode on or off; nullopt goes back to the system and the command line.
+    static void set_touch_for_test(std::optional<bool> on) { _touch_for_test = on; }
 
     /// Called in place of switching to the game scene (tests); empty: the tree switches scenes.
     std::function<void(const std::string&)> switch_to;
@@ -130,6 +133,7 @@ private:
     engine::Vec2 _origin;
     Way _way = Way::NONE;
     bool _built = false;
+    static inline std::optional<bool> _touch_for_test;
 };
 
 } // namespace game

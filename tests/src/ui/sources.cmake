@@ -1,3 +1,8 @@
 # Cases of tests/src/ui (game_tests; render cases go to render_tests).
 target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/relic_choice_test.cpp)
 target_sources(render_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/relic_choice_render_test.cpp)
+# The title screen, the chapter map and the front end's drawings.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/title_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chapter_map_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/front_end_drawings_test.cpp)
