@@ -91,6 +91,8 @@ void Main::on_exit() { engine::StateHash::clear(_hash_id); }
 void Main::_setup() {
     _waiting_touch = false;
     _apply_view_metrics(); // step 2
+    // A touch screen may change its visible size later (a rotation, a bar going away).
+    tree()->service<engine::Viewport>().view_resized.connect(this, [this](const Rect&) { _apply_view_metrics(); });
 
     // Step 3: sound and music on this scene's players; a load starts unducked.
     Sfx::boot(this);
@@ -108,9 +110,14 @@ void Main::_setup() {
     _door_arrival = PagePlan::door_arrival;
     PagePlan::door_arrival = false;
     _chapter = PagePlan::chapter;
-    const int rooms = _escape_mode ? 1 : (_prologue ? PagePlan::PROLOGUE_ROOMS : PagePlan::PAGES_PER_CHAPTER);
+    std::optional<std::vector<RoomPlan>> given = std::move(plans_override);
+    plans_override.reset();
+    if (given && given->empty()) given.reset();
+    int rooms = _escape_mode ? 1 : (_prologue ? PagePlan::PROLOGUE_ROOMS : PagePlan::PAGES_PER_CHAPTER);
+    if (given && !_escape_mode) rooms = std::max(1, static_cast<int>(given->size()));
     for (int i = 0; i < rooms; ++i) {
-        _plans.push_back(_escape_mode ? RoomPlan{} : PagePlan::plan_of_room(_chapter, i));
+        if (given && !_escape_mode) _plans.push_back((*given)[static_cast<size_t>(i)]);
+        else _plans.push_back(_escape_mode ? RoomPlan{} : PagePlan::plan_of_room(_chapter, i));
         _room_total.push_back(0);
         _room_cleared.push_back(false);
     }

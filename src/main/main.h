@@ -7,6 +7,7 @@
 // are methods of their own that report themselves once as pending.
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -85,6 +86,10 @@ public:
     /// A developer's start room (`--room`): the set-up puts the heroine and the camera in this
     /// room and plays no numeral or opening when it is above 0. Read and cleared by the next load.
     static inline int dev_start_room = 0;
+
+    /// Test seam: the room plans of the next load in place of the page plan's (one per room; the
+    /// load's kind still follows the run position). Read and cleared by the next set-up.
+    static inline std::optional<std::vector<RoomPlan>> plans_override;
 
     Main();
     ~Main() override;
