@@ -7,8 +7,16 @@
 #include <string_view>
 
 #include "engine/math/color.h"
+#include "src/enemies/candle_man.h"
 #include "src/enemies/card_guard.h"
+#include "src/enemies/card_painter.h"
+#include "src/enemies/chess_pawn.h"
 #include "src/enemies/enemy_base.h"
+#include "src/enemies/nursery_baby.h"
+#include "src/enemies/paper_bird.h"
+#include "src/enemies/straw_piglet.h"
+#include "src/enemies/tinker_twins.h"
+#include "src/enemies/water_servant.h"
 
 namespace game {
 
@@ -20,23 +28,25 @@ struct EnemyKind {
 };
 
 namespace enemy_kinds_detail {
-template <class T> std::unique_ptr<EnemyBase> make() { return std::make_unique<T>(); }
+template <class T> std::unique_ptr<EnemyBase> make() {
+    return std::make_unique<T>();
+}
 } // namespace enemy_kinds_detail
 
 /// The eleven kinds in spawn order.
 inline const std::array<EnemyKind, 11>& enemy_kinds() {
     static const std::array<EnemyKind, 11> kinds{{
         {"guards", &enemy_kinds_detail::make<CardGuard>, {0.78f, 0.2f, 0.24f, 1.0f}},
-        {"piglets", nullptr, {0.85f, 0.62f, 0.18f, 1.0f}},
+        {"piglets", &enemy_kinds_detail::make<StrawPiglet>, {0.85f, 0.62f, 0.18f, 1.0f}},
         {"nutcrackers", nullptr, {0.42f, 0.28f, 0.2f, 1.0f}},
-        {"painters", nullptr, {0.28f, 0.4f, 0.78f, 1.0f}},
-        {"twins", nullptr, {0.36f, 0.66f, 0.44f, 1.0f}},
-        {"servants", nullptr, {0.3f, 0.56f, 0.72f, 1.0f}},
-        {"candles", nullptr, {0.88f, 0.44f, 0.16f, 1.0f}},
-        {"pawns", nullptr, {0.2f, 0.2f, 0.24f, 1.0f}},
+        {"painters", &enemy_kinds_detail::make<CardPainter>, {0.28f, 0.4f, 0.78f, 1.0f}},
+        {"twins", &enemy_kinds_detail::make<TinkerTwins>, {0.36f, 0.66f, 0.44f, 1.0f}},
+        {"servants", &enemy_kinds_detail::make<WaterServant>, {0.3f, 0.56f, 0.72f, 1.0f}},
+        {"candles", &enemy_kinds_detail::make<CandleMan>, {0.88f, 0.44f, 0.16f, 1.0f}},
+        {"pawns", &enemy_kinds_detail::make<ChessPawn>, {0.2f, 0.2f, 0.24f, 1.0f}},
         {"ladles", nullptr, {0.72f, 0.62f, 0.3f, 1.0f}},
-        {"babies", nullptr, {0.8f, 0.8f, 0.84f, 1.0f}},
-        {"birds", nullptr, {0.62f, 0.3f, 0.62f, 1.0f}},
+        {"babies", &enemy_kinds_detail::make<NurseryBaby>, {0.8f, 0.8f, 0.84f, 1.0f}},
+        {"birds", &enemy_kinds_detail::make<PaperBird>, {0.62f, 0.3f, 0.62f, 1.0f}},
     }};
     return kinds;
 }

@@ -5,3 +5,14 @@ target_sources(game PRIVATE
 # The caramel bomb, a reaction product that fights like an enemy's foe.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/caramel_bomb.cpp)
+# Walkers, twins, baby, bird, pawn and piglet.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/wanderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/card_painter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/candle_man.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_servant.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tinker_twins.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/nursery_baby.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/paper_bird.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chess_pawn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/straw_piglet.cpp)

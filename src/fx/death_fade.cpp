@@ -29,7 +29,11 @@ DeathFade* DeathFade::spawn_at(engine::Node* parent, engine::Handle<EntitySkin> 
     sprite->texture = snap.tex;
     sprite->centered = true;
     const float face = snap.flip < 0.0f ? -1.0f : 1.0f;
-    if (snap.anchor == SkinAnchor::CENTER) {
+    if (snap.anchor == SkinAnchor::MIDDLE) {
+        // The picture's own aspect, h high, centred where the drawing stood.
+        const float k = snap.h / snap.src_y;
+        sprite->scale = {face * k, k};
+    } else if (snap.anchor == SkinAnchor::CENTER) {
         // A square of h × h whatever the picture's aspect.
         sprite->scale = {face * snap.h / snap.src_x, snap.h / snap.src_y};
     } else {

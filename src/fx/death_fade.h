@@ -1,7 +1,8 @@
 #pragma once
 // The short paper dissolve left where an entity has just vanished: a copy of its drawing's
 // picture at its plain size that flakes away (erase) or burns up from an ember edge (burn),
-// then frees itself.
+// then frees itself. The copy stands on the drawing's foot, fills a square on its centre, or keeps
+// its aspect centred on it (the anchors of `SkinAnchor`).
 #include "engine/core/handle.h"
 #include "engine/math/color.h"
 #include "engine/render/placed_node.h"

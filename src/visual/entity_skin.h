@@ -36,7 +36,8 @@ public:
 };
 
 /// Where a snapshot's picture is pinned to the drawing's origin.
-enum class SkinAnchor { FOOT, CENTER };
+/// MIDDLE: scaled uniformly to the height and centred on the origin.
+enum class SkinAnchor { FOOT, CENTER, MIDDLE };
 
 /// What a drawing shows, for the dissolve copy: the picture, its drawn height, its source size in
 /// px and the facing sign. Empty (no `tex`) for drawings without a declared picture.

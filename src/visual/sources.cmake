@@ -37,3 +37,17 @@ target_sources(game PRIVATE
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/paint_bottle_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slime_blob_skin.cpp)
+# A door's drawing: its ink lines and the arrow of an open door.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/door_arrow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/door_line.cpp)
+# Drawings of the walkers, twins, baby, bird, pawn and piglet.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/card_painter_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/candle_man_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/water_servant_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tinker_twins_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/nursery_baby_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/paper_bird_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chess_pawn_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/straw_piglet_skin.cpp)
