@@ -384,7 +384,30 @@ void Title::draw(engine::Canvas& canvas) {
     const float k = std::min(size.x / static_cast<float>(_background->width()),
                              size.y / static_cast<float>(_background->height()));
     const Vec2 shown{static_cast<float>(_background->width()) * k, static_cast<float>(_background->height()) * k};
-    canvas.image_rect(_background, engine::Rect{(size - shown) * 0.5f, shown});
+    const engine::Rect pic{(size - shown) * 0.5f, shown};
+    canvas.image_rect(_background, pic);
+    // A view wider (or taller) than the picture: its edges fade into the paper around it.
+    const Color clear = PAPER.with_alpha(0.0f);
+    if (pic.position.x > 0.5f) {
+        const float w = EDGE_FADE;
+        const float x0 = pic.position.x, x1 = pic.end().x, y0 = pic.position.y, y1 = pic.end().y;
+        const Vec2 left[4] = {{x0, y0}, {x0 + w, y0}, {x0 + w, y1}, {x0, y1}};
+        const Color left_c[4] = {PAPER, clear, clear, PAPER};
+        canvas.polygon(left, left_c);
+        const Vec2 right[4] = {{x1 - w, y0}, {x1, y0}, {x1, y1}, {x1 - w, y1}};
+        const Color right_c[4] = {clear, PAPER, PAPER, clear};
+        canvas.polygon(right, right_c);
+    }
+    if (pic.position.y > 0.5f) {
+        const float h = EDGE_FADE;
+        const float x0 = pic.position.x, x1 = pic.end().x, y0 = pic.position.y, y1 = pic.end().y;
+        const Vec2 top[4] = {{x0, y0}, {x1, y0}, {x1, y0 + h}, {x0, y0 + h}};
+        const Color top_c[4] = {PAPER, PAPER, clear, clear};
+        canvas.polygon(top, top_c);
+        const Vec2 bottom[4] = {{x0, y1 - h}, {x1, y1 - h}, {x1, y1}, {x0, y1}};
+        const Color bottom_c[4] = {clear, clear, PAPER, PAPER};
+        canvas.polygon(bottom, bottom_c);
+    }
 }
 
 } // namespace game

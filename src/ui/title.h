@@ -50,6 +50,7 @@ public:
     static constexpr engine::Vec2 RING_CENTERS[3] = {{180.0f, 120.0f}, {520.0f, 130.0f}, {350.0f, 200.0f}};
     static constexpr double MAP_BUILD_DELAY = 0.35;
     static constexpr float PRESS_DB = -6.0f;
+    static constexpr float EDGE_FADE = 90.0f; ///< px over which the picture's edges fade into the paper
 
     static constexpr const char* BACKGROUND = "assets/title/bg_menu.jpg";
     static constexpr const char* MAIN_SCENE = "scenes/main";
