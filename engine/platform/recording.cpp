@@ -15,8 +15,9 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* KIND_NAMES[] = {"key",  "mouse_button", "mouse_motion", "gamepad_button", "gamepad_axis",
-                                      "touch", "drag",         "action",       "back"};
+constexpr const char* KIND_NAMES[] = {"key",          "mouse_button", "mouse_motion", "gamepad_button",
+                                      "gamepad_axis", "touch",        "drag",         "action",
+                                      "back"};
 
 std::string hex(std::uint64_t v) {
     char buf[24];
@@ -31,16 +32,21 @@ std::optional<std::uint64_t> from_hex(const json& j) {
     std::uint64_t v = 0;
     for (char c : s) {
         int d = -1;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
         if (d < 0) return std::nullopt;
         v = v * 16 + static_cast<std::uint64_t>(d);
     }
     return v;
 }
 
-json vec(Vec2 v) { return json::array({v.x, v.y}); }
+json vec(Vec2 v) {
+    return json::array({v.x, v.y});
+}
 
 bool read_vec(const json& j, Vec2& out) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
@@ -130,7 +136,8 @@ std::optional<InputEvent> event_from_json(const json& j) {
 
 // --- recording --------------------------------------------------------------------------------
 
-RecordingFrameSource::RecordingFrameSource(std::unique_ptr<FrameSource> inner, std::string path, RecordingHeader header)
+RecordingFrameSource::RecordingFrameSource(std::unique_ptr<FrameSource> inner, std::string path,
+                                           RecordingHeader header)
     : _inner(std::move(inner)), _path(std::move(path)), _tmp(_path + ".part") {
     _out.open(_tmp, std::ios::binary | std::ios::trunc);
     _ok = _out.good();
@@ -214,14 +221,16 @@ std::unique_ptr<ReplayFrameSource> ReplayFrameSource::parse(const std::string& t
             RecordingHeader& h = r->_header;
             if (j.contains("seed")) {
                 const json& s = j["seed"];
-                if (s.is_number_unsigned()) h.seed = s.get<std::uint64_t>();
+                if (s.is_number_unsigned())
+                    h.seed = s.get<std::uint64_t>();
                 else if (s.is_string()) {
                     try {
                         h.seed = std::stoull(s.get<std::string>());
                     } catch (...) {
                         return fail("the header's seed does not read");
                     }
-                } else return fail("the header's seed does not read");
+                } else
+                    return fail("the header's seed does not read");
             }
             if (j.contains("options")) {
                 if (!j["options"].is_array()) return fail("the header's options are not a list");
@@ -230,8 +239,8 @@ std::unique_ptr<ReplayFrameSource> ReplayFrameSource::parse(const std::string& t
                     h.options.push_back(o.get<std::string>());
                 }
             }
-            if (j.contains("size") && j["size"].is_array() && j["size"].size() == 2 && j["size"][0].is_number_integer() &&
-                j["size"][1].is_number_integer()) {
+            if (j.contains("size") && j["size"].is_array() && j["size"].size() == 2 &&
+                j["size"][0].is_number_integer() && j["size"][1].is_number_integer()) {
                 h.width = j["size"][0].get<int>();
                 h.height = j["size"][1].get<int>();
             }

@@ -65,7 +65,8 @@ public:
     static std::unique_ptr<ReplayFrameSource> parse(const std::string& text, std::string* error);
 
     const RecordingHeader& header() const { return _header; }
-    /// Called once when the replay ends: -1 when every hash matched, else the first frame whose hash differed.
+    /// Called once when the replay ends: -1 when every hash matched, else the first frame whose hash
+    /// differed.
     std::function<void(std::int64_t diverged_at)> on_end;
     /// Number of frames the replay runs (one past the last frame the file names).
     std::int64_t frame_count() const { return _count; }

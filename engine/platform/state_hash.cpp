@@ -13,9 +13,13 @@ void StateHash::clear(int id) {
     if (id == _id) _fn = nullptr;
 }
 
-bool StateHash::has() { return static_cast<bool>(_fn); }
+bool StateHash::has() {
+    return static_cast<bool>(_fn);
+}
 
-std::uint64_t StateHash::compute() { return _fn ? _fn() : 0; }
+std::uint64_t StateHash::compute() {
+    return _fn ? _fn() : 0;
+}
 
 std::uint64_t StateHash::mix(std::uint64_t h, std::uint64_t v) {
     // splitmix-style finaliser over the sum, so nearby values land far apart

@@ -21,8 +21,9 @@ namespace {
 constexpr const char* DEFAULT_SCENE = "scenes/title";
 // Until the title screen exists, a run with no choice plays chapter 1.
 constexpr const char* GAME_SCENE = "scenes/main";
-// The scenes `--scene NAME` may start in place of the title; the sandbox is reached only this way.
-constexpr const char* KNOWN_SCENES[] = {"title", "main", "sandbox"};
+// The scenes `--scene NAME` may start in place of the title; the sandbox and the bare window
+// (an empty root, for timing start-up) are reached only this way.
+constexpr const char* KNOWN_SCENES[] = {"title", "main", "sandbox", "bare"};
 
 std::string start_scene(const std::vector<std::string>& args, const game::DevOptions& dev) {
     const auto it = std::find(args.begin(), args.end(), "--scene");
@@ -75,9 +76,13 @@ int main(int argc, char** argv) {
 
     // Every run deals its own relic cards and enemy rolls unless told a seed; the seed is kept
     // by the generator so a recording can replay the run exactly.
-    if (player) engine::Rng::seed_global(player->header().seed);
-    else if (dev.seed) engine::Rng::seed_global(*dev.seed);
-    else engine::Rng::seed_global((static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
+    if (player)
+        engine::Rng::seed_global(player->header().seed);
+    else if (dev.seed)
+        engine::Rng::seed_global(*dev.seed);
+    else
+        engine::Rng::seed_global((static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                                 std::random_device{}());
 
     game::register_scenes();
     engine::App app(options);

@@ -27,7 +27,8 @@ void bad(const std::string& opt, const std::string& why) {
 }
 
 // The value after `opt` as an integer in [lo, hi]; one line and nothing when it does not read.
-std::optional<int> ranged(const std::vector<std::string>& args, size_t& i, const std::string& opt, int lo, int hi) {
+std::optional<int> ranged(const std::vector<std::string>& args, size_t& i, const std::string& opt, int lo,
+                          int hi) {
     if (i + 1 >= args.size()) {
         bad(opt, "needs a number");
         return std::nullopt;
@@ -48,7 +49,8 @@ DevOptions DevOptions::parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--chapter") {
-            if (auto n = ranged(args, i, a, 1, PagePlan::FULL_PAGES / PagePlan::PAGES_PER_CHAPTER)) o.chapter = n;
+            if (auto n = ranged(args, i, a, 1, PagePlan::FULL_PAGES / PagePlan::PAGES_PER_CHAPTER))
+                o.chapter = n;
         } else if (a == "--page") {
             if (auto n = ranged(args, i, a, 1, PagePlan::FULL_PAGES)) o.page = n;
         } else if (a == "--room") {
@@ -63,8 +65,10 @@ DevOptions DevOptions::parse(const std::vector<std::string>& args) {
                 continue;
             }
             const std::string& v = args[++i];
-            if (auto n = read_number<std::uint64_t>(v)) o.seed = n;
-            else bad(a, "wants a whole number, got \"" + v + "\"");
+            if (auto n = read_number<std::uint64_t>(v))
+                o.seed = n;
+            else
+                bad(a, "wants a whole number, got \"" + v + "\"");
         }
     }
     return o;

@@ -21,8 +21,12 @@ bool GameTrace::enabled() {
     return std::find(args.begin(), args.end(), "--trace") != args.end();
 }
 
-void GameTrace::force(bool on) { _forced = on ? 1 : 0; }
-void GameTrace::reset_forced() { _forced = -1; }
+void GameTrace::force(bool on) {
+    _forced = on ? 1 : 0;
+}
+void GameTrace::reset_forced() {
+    _forced = -1;
+}
 
 std::string GameTrace::line(std::string_view name, std::initializer_list<Field> fields) {
     std::string s = "[GAME] ";
@@ -47,6 +51,8 @@ void GameTrace::pending(std::string_view name) {
     engine::log_line("[GAME] pending " + std::string(name));
 }
 
-void GameTrace::reset_pending() { pending_seen().clear(); }
+void GameTrace::reset_pending() {
+    pending_seen().clear();
+}
 
 } // namespace game

@@ -432,7 +432,10 @@ void Main::_build_screen_fade() { GameTrace::pending("ScreenFade"); }
 void Main::_build_hud() { GameTrace::pending("_build_hud"); }
 void Main::_build_menus() { GameTrace::pending("_build_menus"); }
 void Main::_build_touch_controls() { GameTrace::pending("_build_touch_controls"); }
-void Main::_boot_escape() { GameTrace::pending("_boot_escape"); }
+void Main::_boot_escape() {
+    GameTrace::pending("_boot_escape");
+    _sync_music(); // the run's own track, which its boot plays
+}
 void Main::_play_chapter_intro() {
     if (_prologue) return;
     GameTrace::pending("_play_chapter_intro");

@@ -119,12 +119,14 @@ void Main::_spawn_room_content(int i, const RoomPlan& data) {
     for (const PrePaintEntry& pp : data.pre_paint) {
         const Vec2 at = o + pp.pos;
         if (!tree()) break;
-        if (PaintRenderer* r = PaintUtil::renderer_at(*tree(), at)) r->throw_paint(at, pp.color, pp.radius, pp.amount);
+        if (PaintRenderer* r = PaintUtil::renderer_at(*tree(), at))
+            r->throw_paint(at, pp.color, pp.radius, pp.amount);
     }
 }
 
 void Main::_spawn_room_media(int i) {
-    static constexpr std::array<std::string_view, 6> KINDS{"rain", "wax", "mirror", "pepper", "flood", "oven"};
+    static constexpr std::array<std::string_view, 6> KINDS{"rain",   "wax",   "mirror",
+                                                           "pepper", "flood", "oven"};
     for (const MediumEntry& m : _plans[static_cast<size_t>(i)].media) {
         if (std::find(KINDS.begin(), KINDS.end(), m.kind) == KINDS.end()) continue; // not a medium
         _skip_unbuilt("medium " + m.kind);
@@ -143,7 +145,8 @@ Vec2 Main::resolve_spawn(const std::vector<Rect>& walls, Vec2 local, float r) {
             bool on_x;
             float v;
         };
-        const std::array<Cand, 4> cands{{{true, l - 1.0f}, {true, rr + 1.0f}, {false, t - 1.0f}, {false, b + 1.0f}}};
+        const std::array<Cand, 4> cands{
+            {{true, l - 1.0f}, {true, rr + 1.0f}, {false, t - 1.0f}, {false, b + 1.0f}}};
         // Nearest first, earlier on a tie; a candidate outside the clamped range is passed over
         // so nothing is pushed into the outer wall or the gutter.
         std::array<int, 4> order{0, 1, 2, 3};

@@ -21,8 +21,8 @@ void PaperGrain::draw(engine::Canvas& canvas) {
         const float h = std::min(tile.y, area.y - y);
         for (float x = 0.0f; x < area.x; x += tile.x) {
             const float w = std::min(tile.x, area.x - x);
-            canvas.image_rect(tex, Rect::from_xywh(top_left.x + x, top_left.y + y, w, h), Rect::from_xywh(0.0f, 0.0f, w, h),
-                              tint);
+            canvas.image_rect(tex, Rect::from_xywh(top_left.x + x, top_left.y + y, w, h),
+                              Rect::from_xywh(0.0f, 0.0f, w, h), tint);
         }
     }
 }
