@@ -51,24 +51,27 @@ mat2 turn(float a) {
 vec4 fragment() {
     vec2 p = UV * 2.0 - 1.0;              // -1..1 over the square, the disc's rim at length 1
     float d = length(p);
-    if (d > 1.0) return vec4(0.0);
-    float scale = max(radius, 8.0) / 40.0; // the wisps keep about the same size in px
-    // Curl: the inner steam turns faster than the rim, so the wisps wind into spirals.
-    float twist = spin * 1.6 + (1.0 - d) * 2.2;
+    if (d >= 1.0) return vec4(0.0);
+    float scale = max(radius, 8.0) / 46.0; // the billows keep about the same size in px
+    // Curl: the inner steam turns faster than the rim, so the billows wind into spirals.
+    float twist = spin * 1.6 + (1.0 - d) * 2.4;
     vec2 q = turn(twist) * p * scale;
-    vec2 drift = vec2(time_s * 0.11, -time_s * 0.17);
-    float n1 = fbm(q * 1.3 + drift);
-    float n2 = fbm(turn(-spin * 0.9) * p * scale * 2.3 - drift * 1.6 + vec2(n1 * 1.7, 0.0));
-    // Broken soft rim: the edge of the cloud wanders between about 0.55 and 1.0 of the radius.
-    float ang = atan(p.y, p.x);
-    float rim = 0.62 + 0.38 * fbm(vec2(ang * 1.6 + spin * 0.7, time_s * 0.09) * 1.4 + n1);
-    float body = 1.0 - smoothstep(rim - 0.32, rim, d);
-    float wisps = smoothstep(0.32, 0.78, n2) * (1.0 - smoothstep(0.55, 1.0, d));
-    float density = clamp(body * (0.38 + 0.62 * n1) + wisps * 0.45, 0.0, 1.0);
+    vec2 drift = vec2(time_s * 0.11, -time_s * 0.19);
+    float n1 = fbm(q * 1.1 + drift);
+    float n2 = fbm(turn(-spin * 0.9) * p * scale * 2.1 - drift * 1.6 + vec2(n1 * 1.7, n1 * 0.6));
+    // Broken soft rim: the cloud's edge wanders between about 0.6 and 1.0 of the radius, read
+    // round the circle without a seam, and the billows eat into it.
+    vec2 around = p / max(d, 1e-4);
+    float rim = 0.64 + 0.34 * fbm(around * 1.7 + vec2(spin * 0.45, time_s * 0.07) + n1 * 0.8);
+    float body = 1.0 - smoothstep(rim - 0.3, rim, d);
+    float billow = smoothstep(0.36, 0.74, n1 * 0.55 + n2 * 0.6);
+    float density = body * (0.3 + 0.7 * billow);
+    // Light from above: the tops of the billows are pale, their undersides deep violet.
+    float lit = smoothstep(0.35, 0.85, n2 + 0.25 * (0.5 - p.y * 0.5));
+    vec3 col = mix(STEAM_DEEP, STEAM_PALE, lit);
     float hot = clamp(heat / 20.0, 0.0, 1.0);
-    vec3 col = mix(STEAM_DEEP, STEAM_PALE, smoothstep(0.25, 0.85, n2 + 0.2 * (1.0 - d)));
     col = mix(col, WARM, hot * 0.45 * (0.6 + 0.4 * n1));
-    col += EMBER * hot * 0.35 * pow(max(0.0, 1.0 - d * 1.6), 2.0) * (0.6 + 0.4 * sin(time_s * 3.0 + n2 * 6.0));
-    float a = density * 0.62 * clamp(fade, 0.0, 1.0) * (0.75 + 0.25 * n2);
+    col += EMBER * hot * 0.3 * pow(max(0.0, 1.0 - d * 1.7), 2.0) * (0.6 + 0.4 * sin(time_s * 3.0 + n2 * 6.0));
+    float a = density * 0.78 * clamp(fade, 0.0, 1.0);
     return vec4(col * COLOR.rgb, a * COLOR.a);
 }

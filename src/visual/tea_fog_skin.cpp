@@ -1,6 +1,7 @@
 #include "src/visual/tea_fog_skin.h"
 
 #include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "src/environment/tea_fog.h"
 
@@ -18,12 +19,15 @@ void TeaFogSkin::update(double dt) {
     _time_s += dt;
     const auto* fog = dynamic_cast<const TeaFog*>(get_parent());
     if (!_sprite) return;
-    _sprite->visible = fog != nullptr;
+    engine::Material* m = _sprite->material.get();
+    // A missing or broken program would draw a flat square: the fog's smoke alone shows it then.
+    const engine::Shader* program = m ? m->shader().get() : nullptr;
+    _sprite->visible = fog && program && !program->source().empty() && !program->has_failed();
     if (!fog) return;
     const float r = fog->radius > 0.0f ? fog->radius : 0.0f;
     _sprite->position = {-r, -r};
     _sprite->scale = {2.0f * r, 2.0f * r};
-    if (engine::Material* m = _sprite->material.get()) {
+    if (m) {
         m->set_uniform("radius", r);
         m->set_uniform("fade", fog->fade());
         m->set_uniform("spin", fog->spin());
