@@ -1,3 +1,7 @@
 # Cases of tests/src/visual (game_tests; render cases go to render_tests).
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/entity_skin_test.cpp)
+# Acting, the aim preview and the heroine's drawing.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/stage_action_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/aim_preview_test.cpp)
