@@ -5,3 +5,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/death_fade.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fx_lib.cpp)
 target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/paper_texture.cpp)
+# The black sheet of room entries and scene changes.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/screen_fade.cpp)

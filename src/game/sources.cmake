@@ -12,3 +12,6 @@ target_sources(game PRIVATE
 # Second-order reactions of products with the floor.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/second_order.cpp)
+# Where a load's rooms lie and the doors that join them.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/room_map.cpp)

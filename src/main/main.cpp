@@ -134,7 +134,7 @@ void Main::_setup() {
     // Step 6: the room map.
     _vertical_rooms = !_prologue && !_escape_mode && _chapter == 2;
     _rooms = std::make_unique<RoomMap>(ROOM, GUTTER, rooms, _vertical_rooms);
-    _apply_door_geometry();
+    _add_set_up_doors();
 
     // Step 7: floors, paint, frames of the other rooms, screen effects.
     if (!_escape_mode) {
@@ -215,18 +215,6 @@ void Main::_build_room_frame(int i) {
     _add_room_floor(i);
     _build_walls(i);
     _build_doors(i);
-}
-
-void Main::_build_walls(int i) {
-    // Whole outer strips until doors split them, then the plan's inner walls.
-    const Vec2 o = _rooms->origin(i);
-    for (const Rect& strip : RoomWalls::outer_strips(o, ROOM))
-        RoomWalls::build(this, strip, true);
-    const RoomPlan& plan = _plans[static_cast<size_t>(i)];
-    for (const Rect& w : plan.walls) {
-        const bool hidden = std::find(plan.hidden_walls.begin(), plan.hidden_walls.end(), w) != plan.hidden_walls.end();
-        RoomWalls::build(this, Rect{o + w.position, w.size}, !hidden);
-    }
 }
 
 void Main::_add_paper_grain(Vec2 o) {
@@ -424,11 +412,7 @@ void Main::clear_bg_cache() {
 // --- steps filled in by later work ------------------------------------------------------------
 
 void Main::_configure_touch() { GameTrace::pending("MobileEnv.configure"); }
-void Main::_build_doors(int) { GameTrace::pending("_build_doors"); }
-void Main::_apply_door_geometry() { GameTrace::pending("_apply_door_geometry"); }
-void Main::_build_heat_fx() { GameTrace::pending("HeatFx"); }
 void Main::_build_fog_blind() { GameTrace::pending("_build_fog_blind"); }
-void Main::_build_screen_fade() { GameTrace::pending("ScreenFade"); }
 void Main::_build_hud() { GameTrace::pending("_build_hud"); }
 void Main::_build_menus() { GameTrace::pending("_build_menus"); }
 void Main::_build_touch_controls() { GameTrace::pending("_build_touch_controls"); }
@@ -455,25 +439,12 @@ void Main::_tick_repaint(double) { GameTrace::pending("_tick_repaint"); }
 void Main::_tick_phase(double) { GameTrace::pending("_tick_phase"); }
 void Main::_tick_waves() { GameTrace::pending("_tick_waves"); }
 void Main::_tick_prologue_check(double) { GameTrace::pending("_tick_prologue_check"); }
-void Main::_tick_door_locks() { GameTrace::pending("_tick_door_locks"); }
-void Main::_tick_door_bump(double) { GameTrace::pending("_tick_door_bump"); }
 void Main::_drain_codex() { GameTrace::pending("_drain_codex"); }
-void Main::_tick_escape_camera(double) { GameTrace::pending("_tick_escape_camera"); }
-
-void Main::_tick_camera(double) {
-    GameTrace::pending("_tick_camera");
-}
 
 void Main::_place_arrival() {
     // The arrival door sits in room 0's left edge; she steps out 60 px inside it.
     if (Player* p = _player.get()) p->position = {60.0f, ROOM.y * 0.5f};
     if (engine::Camera* c = _cam.get()) c->position = {140.0f, ROOM.y * 0.5f};
-}
-
-void Main::_begin_intro_lock() {
-    // Enemies stand still while the room fades in; the fade itself comes with the screen fade.
-    RunState::hold_intro_lock();
-    tree()->timer(INTRO_FADE, this).timeout.connect(this, [] { RunState::release_intro_lock(); });
 }
 
 } // namespace game

@@ -19,10 +19,12 @@
 #include "engine/render/placed_node.h"
 #include "src/game/room_plan.h"
 #include "src/main/music_sync.h"
-#include "src/main/room_map.h"
+#include "src/game/room_map.h"
 
 namespace engine {
+class Area;
 class Camera;
+class StaticBody;
 class Node;
 class Texture;
 } // namespace engine
@@ -33,6 +35,11 @@ class EnemyBase;
 class PaintRenderer;
 class Player;
 class RelicChoice;
+class DoorArrow;
+class DoorLine;
+class EscapeCamera;
+class HeatFx;
+class ScreenFade;
 
 class Main : public engine::PlacedNode, public MusicSync {
 public:
@@ -145,6 +152,89 @@ public:
     engine::Handle<RelicChoice> _choice;
     engine::Handle<Player> _player;
 
+    // --- doors, room transitions and the camera (main_doors.cpp, main_camera.cpp) ---
+    static constexpr float DOOR_POST_OUT = 2.0f;
+    static constexpr float DOOR_POST_IN = 26.0f;
+    static constexpr float DOOR_ARROW_IN = 34.0f;
+    static constexpr float DOOR_SPAWN_IN = 60.0f;
+    static constexpr float BUMP_MIN_SPEED = 20.0f;
+    static constexpr float BUMP_OUT_SPEED = 40.0f;
+    static constexpr float BUMP_NEAR = 4.0f;
+    static constexpr float BUMP_FAR = 46.0f;
+    static constexpr double BUMP_COOLDOWN = 0.5;
+    static constexpr float BUMP_SHIFT = 6.0f;
+    static constexpr float ESCAPE_TREMBLE_RANGE = 340.0f;
+    static constexpr float ESCAPE_TREMBLE = 1.8f;
+    static constexpr float ESCAPE_ZOOM_RATE = 3.5f;
+    static constexpr float ESCAPE_FOLLOW_RATE = 7.5f;
+
+    /// One built door: its threshold line, room, lock bar, drawing, arrow and trigger, the unit
+    /// vectors out of the room and along the edge, its centre on the edge, width and record.
+    struct DoorLock {
+        engine::Handle<DoorLine> node;
+        int room = 0;
+        engine::Handle<engine::StaticBody> bar;
+        engine::Handle<engine::PlacedNode> vis;
+        engine::Handle<DoorArrow> arrow;
+        engine::Handle<engine::Area> trigger;
+        engine::Vec2 out;
+        engine::Vec2 along;
+        engine::Vec2 center;
+        float w = DOOR_W;
+        bool full = false;
+        int to = 0;
+        DoorRecord rec;
+        bool shown_locked = true;
+    };
+    std::vector<DoorLock> _door_locks;
+    engine::Handle<ScreenFade> _fade;
+    engine::Handle<HeatFx> _heat;
+    /// Scripted scenes that hold the heroine and the camera while they exist (the story hand-offs set them).
+    engine::Handle<engine::Node> _cutscene;
+    engine::Handle<engine::Node> _opening;
+    engine::Handle<engine::Node> _drop_intro;
+    bool _reset_pending = false;
+    /// The escape run's camera reads, with the node whose life they share.
+    EscapeCamera* _escape_cam = nullptr;
+    engine::Handle<engine::Node> _escape_node;
+
+    /// An edge segment [from, to] in px along the edge.
+    using Segment = std::pair<float, float>;
+    /// The strips of an edge of `length` px round an opening (centre, width), corners covered.
+    static std::vector<Segment> _wall_segments(float length, std::optional<Segment> opening);
+    /// The opening (centre along the edge, width) of room i's side `dir`, or none.
+    std::optional<Segment> _edge_opening(int room_i, std::string_view dir) const;
+    void _tick_door_locks();
+    void _tick_door_bump(double dt);
+    /// The room-entry freeze and fade: enemies stand still and the screen clears over `fade_dur` s.
+    void _begin_intro_lock(double fade_dur = INTRO_FADE);
+    /// Whether a door stays shut now.
+    bool _door_is_locked(const DoorLock& lock) const;
+    void _on_door_entered(engine::Node* body, int room_i, const DoorRecord& d);
+    void _start_room_transition(int to_room, std::string_view via_dir);
+    /// Takes room i's doors out and rebuilds every room's doors and walls; false when sealed already.
+    bool _seal_room(int i);
+    void _bump_door(const DoorLock& lock);
+    /// Switches the heroine's physics step; every caller may find her gone.
+    void _freeze_player(bool frozen);
+    /// True while something else still holds her (a reset, a reload, a scripted scene, the boss entry).
+    bool _heroine_held() const;
+    /// Connects the escape run's camera reads; `node` is the run itself.
+    void set_escape_camera(engine::Node* node, EscapeCamera* cam);
+
+    // The camera's maths, free of the scene.
+    /// One frame of the shake: the larger of the running shake and `request`, then its decay.
+    static void _step_shake(float& shake, double& shake_t, float request, double dt);
+    /// The shake's offset at its phase.
+    static engine::Vec2 _shake_offset(float shake, double shake_t);
+    /// Where the camera stands over a room centred on `base`, panned toward a held focus.
+    static engine::Vec2 _room_camera_pos(engine::Vec2 base, engine::Vec2 view, engine::Vec2 room, float shake,
+                                         bool focused, engine::Vec2 focus_point, float weight);
+    /// The escape run's tremble as the void comes within range.
+    static engine::Vec2 _escape_tremble(float gap, double shake_t);
+    /// The share of the way a follow at `rate` covers in `dt`, the same at any frame rate.
+    static float _follow_fraction(float rate, double dt);
+
     /// True once every set-up step has run.
     bool is_set_up() const { return _set_up; }
     /// The paint renderer of room i, or nullptr.
@@ -219,7 +309,9 @@ private:
     void _add_rabbit_foreshadow();
     void _show_opening_banner();
     void _start_opening_scene();
-    void _begin_intro_lock();
+    void _add_set_up_doors();
+    void _rebuild_room_tints();
+    void _cross_page_door();
     void _apply_room_activity();
     void _plan_waves(int i, const std::vector<EnemyBase*>& made);
     void _build_tea_garden(engine::Vec2 o);
@@ -233,8 +325,6 @@ private:
     void _tick_phase(double dt);
     void _tick_waves();
     void _tick_prologue_check(double dt);
-    void _tick_door_locks();
-    void _tick_door_bump(double dt);
     void _tick_camera(double dt);
     void _drain_codex();
     void _tick_escape_camera(double dt);

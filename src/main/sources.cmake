@@ -7,5 +7,8 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dev_options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/game_trace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/main_content.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/room_map.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/main_content.cpp)
+# Doors, room transitions and the camera of the game scene.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/main_doors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_camera.cpp)

@@ -10,3 +10,5 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/boss_cutscene_test.cpp)
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/second_order_test.cpp)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/room_map_test.cpp)

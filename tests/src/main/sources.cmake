@@ -10,3 +10,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_replay_test.cpp)
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_route_test.cpp)
+# Doors, room transitions and the camera.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/main_doors_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/main_camera_test.cpp)
