@@ -99,4 +99,8 @@ void NurseryBaby::_touch_player(float delta) {
     body->take_damage(TOUCH_DPS * delta);
 }
 
+std::unique_ptr<EntitySkin> NurseryBaby::_create_skin() {
+    return std::make_unique<NurseryBabySkin>();
+}
+
 } // namespace game

@@ -7,3 +7,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/caramel_bomb_test.cpp)
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/enemy_soak_render_test.cpp)
+# The walkers, twins, baby, bird, pawn and piglet.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/walkers_test.cpp)
