@@ -13,6 +13,7 @@
 #include "engine/resource/resources.h"
 #include "src/enemies/caramel_bomb.h"
 #include "src/enemies/card_guard.h"
+#include "src/enemies/enemy_base.h"
 #include "src/game/page_plan.h"
 #include "src/game/run_state.h"
 #include "src/main/main.h"
@@ -37,6 +38,11 @@ game::RoomPlan busy_plan(int room) {
              70.0f,
              colours[k % 3],
              1.0f});
+    // Caramel floor under the two rows of bombs, so none of them goes for want of it.
+    for (int k = 0; room == 0 && k < 20; ++k)
+        for (float y : {330.0f, 560.0f})
+            for (const game::PaintValue& c : {game::PaintColor::RED, game::PaintColor::YELLOW})
+                p.pre_paint.push_back({{60.0f + 52.0f * static_cast<float>(k), y}, 48.0f, c, 1.0f});
     p.walls = {engine::Rect::from_xywh(300, 120, 20, 200), engine::Rect::from_xywh(800, 280, 160, 20)};
     return p;
 }
@@ -72,18 +78,35 @@ struct BusyScene {
         auto* cam = tree.service<engine::Viewport>().current_camera();
         cam->position = {1856.0f, 324.0f};
         cam->zoom = {0.33f, 0.33f};
+        // Nobody dies during the measurement: the room stays this busy.
+        for (engine::Node* n : tree.group_members("enemy")) {
+            auto* e = static_cast<game::EnemyBase*>(n);
+            e->max_hp = e->hp = 1e6f;
+        }
         for (int i = 0; i < 60; ++i) // past the room-entry freeze, the guards on the move
             tree.advance(1.0 / 60.0);
     }
 };
 
+// The paint fades and the floor settles over time, so the room is built afresh every few seconds.
+constexpr int FRAMES_PER_SCENE = 240;
+
 void BM_BusyRoom(benchmark::State& state) {
-    BusyScene scene;
-    for (auto _ : state)
-        scene.tree.advance(1.0 / 60.0);
-    state.counters["nodes"] = static_cast<double>(scene.tree.node_count());
-    state.counters["enemies"] = static_cast<double>(scene.tree.group_count("enemy"));
-    state.counters["products"] = static_cast<double>(scene.tree.group_count("product"));
+    auto scene = std::make_unique<BusyScene>();
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames == FRAMES_PER_SCENE) {
+            state.PauseTiming();
+            scene.reset();
+            scene = std::make_unique<BusyScene>();
+            frames = 0;
+            state.ResumeTiming();
+        }
+        scene->tree.advance(1.0 / 60.0);
+        ++frames;
+    }
+    state.counters["enemies"] = static_cast<double>(scene->tree.group_count("enemy"));
+    state.counters["products"] = static_cast<double>(scene->tree.group_count("product"));
 }
 BENCHMARK(BM_BusyRoom)->Unit(benchmark::kMicrosecond);
 
