@@ -14,7 +14,7 @@ CeramicShardSkin::CeramicShardSkin() : EntitySkin("CeramicShardSkin") {}
 void CeramicShardSkin::on_enter() {
     if (_looked) return;
     _looked = true;
-    _tex = engine::Resources::global().load_texture(TEX);
+    _tex = engine::Resources::global().load_texture(TEX, LOAD_SIZE);
 }
 
 void CeramicShardSkin::draw(engine::Canvas& canvas) {

@@ -15,6 +15,8 @@ namespace game {
 class CeramicShardSkin : public EntitySkin {
 public:
     static constexpr const char* TEX = "assets/environment/ceramic_shard.png";
+    /// The picture is loaded scaled to this many px on its longer side: a few times its drawn size.
+    static constexpr int LOAD_SIZE = 64;
     static constexpr engine::Vec2 SRC{1505.0f, 1284.0f};
     /// Drawn width, px; the height follows the picture.
     static constexpr float TARGET_W = 10.0f;

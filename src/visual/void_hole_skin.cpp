@@ -15,7 +15,7 @@ VoidHoleSkin::VoidHoleSkin() : EntitySkin("VoidHoleSkin") {
 void VoidHoleSkin::on_enter() {
     if (_looked) return;
     _looked = true;
-    _tex = engine::Resources::global().load_texture(TEX);
+    _tex = engine::Resources::global().load_texture(TEX, LOAD_SIZE);
 }
 
 void VoidHoleSkin::update(double) {}

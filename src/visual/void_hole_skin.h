@@ -15,6 +15,8 @@ namespace game {
 class VoidHoleSkin : public EntitySkin {
 public:
     static constexpr const char* TEX = "assets/environment/void_hole.png";
+    /// The picture is loaded scaled to this many px on its longer side: a few times its largest drawn size.
+    static constexpr int LOAD_SIZE = 512;
     /// Share of the picture's side the painted hole spans.
     static constexpr float HOLE_FRAC = 1350.0f / 2048.0f;
     static constexpr engine::Color ARC{0.62f, 0.44f, 0.78f, 1.0f};

@@ -11,3 +11,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tea_fog_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vine_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/void_hole_test.cpp)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/product_skins_test.cpp)
+target_sources(render_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/products_all_render_test.cpp)
