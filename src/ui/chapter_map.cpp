@@ -123,6 +123,8 @@ void ChapterMap::place() {
         _labels[static_cast<std::size_t>(i)]->set_rect(
             engine::Rect{REGIONS[static_cast<std::size_t>(i)].pos + _origin + Vec2{-HALF_TEXT, 56.0f}, {2.0f * HALF_TEXT, 40.0f}});
     _footer->set_rect(footer_rect());
+    // The rod rises from as far below the view as below the 720-px page.
+    _cursor->rod_bottom_y = view.end().y + (PuppetCursor::ROD_BOTTOM_Y - PAGE_H);
 }
 
 engine::Rect ChapterMap::footer_rect() const { return engine::Rect::from_xywh(_origin.x, _origin.y + 664.0f, PAGE_W, 24.0f); }

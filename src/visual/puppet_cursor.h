@@ -52,13 +52,14 @@ public:
 
     engine::Vec2 target = INITIAL_TIP; ///< where the feet head for
     engine::Vec2 tip = INITIAL_TIP;    ///< where the feet are
+    float rod_bottom_y = ROD_BOTTOM_Y; ///< the rod's lower end, below the view's bottom edge
 
     /// The feet's position: the point the map tests its regions against.
     engine::Vec2 tip_pos() const { return tip; }
     /// Starts a hop (hop value 1).
     void hop() { _hop = 1.0f; }
-    /// The rod's lower end: (tip x, ROD_BOTTOM_Y).
-    engine::Vec2 rod_bottom() const { return {tip.x, ROD_BOTTOM_Y}; }
+    /// The rod's lower end: (tip x, rod_bottom_y).
+    engine::Vec2 rod_bottom() const { return {tip.x, rod_bottom_y}; }
 
     /// One frame of motion (dt capped at MAX_DT); update() calls it.
     void step(double dt);

@@ -7,3 +7,5 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chapter_map_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/front_end_drawings_test.cpp)
 target_sources(render_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/title_render_test.cpp)
+# The title from outside: replays through the real program.
+target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/title_replay_test.cpp)
