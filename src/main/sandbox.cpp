@@ -20,6 +20,7 @@
 #include "engine/text/text_style.h"
 #include "src/enemies/card_guard.h"
 #include "src/enemies/enemy_base.h"
+#include "src/game/second_order.h"
 #include "src/items/paint_bottle_pickup.h"
 #include "src/main/room_walls.h"
 #include "src/paint/paint_renderer.h"
@@ -35,6 +36,9 @@ using nlohmann::json;
 // --- the description --------------------------------------------------------------------------
 
 namespace {
+
+// F7's touch of blue: enough to chill caramel (0.45) without tearing it open into a void (0.6).
+constexpr float LIGHT_BLUE = 0.5f;
 
 void skip(const std::string& where, const std::string& why) {
     engine::log_error("sandbox: " + where + " skipped: " + why);
@@ -284,6 +288,8 @@ void Sandbox::_build() {
     made->cell_size = CELL;
     PaintRenderer* r = add_child(std::move(made));
     _renderer = r;
+    // Products on the floor react again with it: a bomb on chilled caramel turns to sugar glass.
+    add_child(std::make_unique<SecondOrder>());
     for (const SandboxConfig::Paint& p : _config.pre_paint)
         r->throw_paint(p.pos, p.color, p.radius, p.amount);
 
@@ -371,6 +377,8 @@ void Sandbox::on_unhandled_input(const engine::InputEvent& event) {
         clear_paint();
     else if (event.is_key_press(Key::F6))
         spawn_guard(at);
+    else if (event.is_key_press(Key::F7))
+        paint_at(at, PaintColor::BLUE * LIGHT_BLUE);
     else
         return;
     tree()->consume_input();
@@ -409,7 +417,7 @@ std::vector<std::string> Sandbox::readout() const {
     lines.push_back(colors);
     for (const std::string& line : _enemy_lines())
         lines.push_back(line);
-    lines.emplace_back("F1 红  F2 黄  F3 蓝：在指针处泼色    F4 冲洗    F5 清空    F6 卫兵");
+    lines.emplace_back("F1 红  F2 黄  F3 蓝：在指针处泼色    F4 冲洗    F5 清空    F6 卫兵    F7 淡蓝");
     return lines;
 }
 

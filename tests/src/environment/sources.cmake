@@ -1,6 +1,7 @@
 # Cases of tests/src/environment (game_tests; render cases go to render_tests).
 target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/emergence_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/emergence_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sandbox_products_test.cpp)
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/products_emerge_render_test.cpp)
 # Shards, crystal walls, tea fogs, vines, void holes and their drawings.
