@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/physics_world.h"
 #include "src/core/body_protocol.h"
 #include "src/paint/paint_renderer.h"
 #include "src/paint/paint_util.h"
@@ -50,7 +51,15 @@ void SlimeBlob::fixed_update(double dt) {
         return;
     }
 
-    const std::optional<engine::Collision> hit = sweep(_vel * step);
+    const Vec2 motion = _vel * step;
+    std::optional<engine::Collision> hit;
+    // A move ignores what it starts inside; a blob made against a wall must still bounce off it.
+    if (engine::PhysicsWorld* world = physics_world()) {
+        const Vec2 from = global_position();
+        const auto stuck = world->cast_circle(from, from + motion, RADIUS, WORLD_LAYER, {this});
+        if (stuck && stuck->fraction <= 0.0f && _vel.dot(stuck->normal) < 0.0f) hit = stuck;
+    }
+    if (!hit) hit = sweep(motion);
     if (hit) {
         engine::Node* other = hit->collider.get();
         if (other && other->in_group("enemy")) {

@@ -28,6 +28,7 @@ public:
     static constexpr float WOBBLE_RATE = 9.0f;
     /// World and solid things (1), the heroine (2), enemies (4).
     static constexpr std::uint32_t MASK = 1 | 2 | 4;
+    static constexpr std::uint32_t WORLD_LAYER = 1;
 
     SlimeBlob();
 
