@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace game {
@@ -337,6 +338,15 @@ void Title::press_accept() {
 
 // ---- input ----
 
+void Title::step_focus(bool down) {
+    engine::Gui& gui = tree()->service<engine::Gui>();
+    if (!gui.focused()) {
+        if (engine::Button* first = first_button()) first->take_focus();
+        return;
+    }
+    gui.move_focus(down ? engine::FocusDirection::DOWN : engine::FocusDirection::UP);
+}
+
 void Title::on_input(const engine::InputEvent&) {
     // After a start nothing more: a second press could wipe a save just restored.
     if (started() && tree()) tree()->consume_input();
@@ -359,6 +369,21 @@ void Title::on_unhandled_input(const engine::InputEvent& event) {
             press_accept();
             tree()->consume_input();
         }
+        return;
+    }
+    if (event.kind == InputEventKind::GAMEPAD_AXIS) {
+        // The stick moves the focus a step per lean, as the d-pad does.
+        if (event.axis != engine::GamepadAxis::LEFT_Y || map_open) return;
+        const float v = event.axis_value;
+        if (std::fabs(v) >= STICK_PUSH && std::fabs(_stick_y) < STICK_PUSH) step_focus(v > 0.0f);
+        _stick_y = v;
+        return;
+    }
+    if (!map_open && event.kind == InputEventKind::KEY && event.pressed &&
+        (event.key == engine::Key::UP || event.key == engine::Key::DOWN)) {
+        // Arrows with nothing focused (after a click elsewhere) bring the focus back.
+        step_focus(event.key == engine::Key::DOWN);
+        tree()->consume_input();
         return;
     }
     if (event.kind == InputEventKind::BACK_REQUEST || event.is_action_pressed("ui_cancel")) {

@@ -50,6 +50,7 @@ public:
     static constexpr engine::Vec2 RING_CENTERS[3] = {{180.0f, 120.0f}, {520.0f, 130.0f}, {350.0f, 200.0f}};
     static constexpr double MAP_BUILD_DELAY = 0.35;
     static constexpr float PRESS_DB = -6.0f;
+    static constexpr float STICK_PUSH = 0.5f; ///< how far the stick leans to move the focus (and back under to move again)
     static constexpr float EDGE_FADE = 90.0f; ///< px over which the picture's edges fade into the paper
 
     static constexpr const char* BACKGROUND = "assets/title/bg_menu.jpg";
@@ -115,6 +116,7 @@ private:
     void place();
     void style_button(engine::Button& b, bool primary);
     void press_accept();
+    void step_focus(bool down);
     void quit();
     void begin(Way way);
     void on_new_game();
@@ -133,6 +135,7 @@ private:
     std::shared_ptr<engine::Texture> _background;
     engine::Vec2 _origin;
     Way _way = Way::NONE;
+    float _stick_y = 0.0f;
     bool _built = false;
     static inline std::optional<bool> _touch_for_test;
 };

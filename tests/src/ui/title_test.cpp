@@ -285,6 +285,51 @@ TEST_F(TitleTest, InputWithTheMapClosedOrOpen) {
     }
 }
 
+TEST_F(TitleTest, ArrowsPadAndStickMoveAVisibleFocus) {
+    using engine::GamepadAxis;
+    struct Case {
+        const char* name;
+        bool drop_focus;
+        std::vector<InputEvent> events;
+        const char* focused;
+    };
+    const std::vector<Case> cases = {
+        {"down arrow", false, {InputEvent::make_key(Key::DOWN, true)}, Title::NEW_GAME_TEXT},
+        {"d-pad down twice", false,
+         {InputEvent::make_gamepad_button(GamepadButton::DPAD_DOWN, true),
+          InputEvent::make_gamepad_button(GamepadButton::DPAD_DOWN, true)},
+         Title::CHAPTERS_TEXT},
+        {"one lean of the stick is one step", false,
+         {InputEvent::make_gamepad_axis(GamepadAxis::LEFT_Y, 0.8f), InputEvent::make_gamepad_axis(GamepadAxis::LEFT_Y, 0.9f)},
+         Title::NEW_GAME_TEXT},
+        {"lean, back, lean", false,
+         {InputEvent::make_gamepad_axis(GamepadAxis::LEFT_Y, 0.8f), InputEvent::make_gamepad_axis(GamepadAxis::LEFT_Y, 0.0f),
+          InputEvent::make_gamepad_axis(GamepadAxis::LEFT_Y, 0.8f)},
+         Title::CHAPTERS_TEXT},
+        {"an arrow with nothing focused takes the first", true, {InputEvent::make_key(Key::DOWN, true)}, "继续 · 第 8/15 页"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        write_save(SAVE_8_INTRO);
+        engine::SceneTree fresh;
+        load_default_actions(fresh.service<engine::Input>().action_map());
+        auto* t = fresh.root()->add_child(std::make_unique<Title>());
+        t->switch_to = [](const std::string&) {};
+        fresh.advance(0.0);
+        if (c.drop_focus) fresh.service<engine::Gui>().set_focus(nullptr);
+        for (const InputEvent& e : c.events) {
+            fresh.service<engine::Input>().feed_event(e);
+            fresh.advance(1.0 / 60.0);
+        }
+        auto* focused = dynamic_cast<engine::Button*>(fresh.service<engine::Gui>().focused());
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->text, c.focused);
+        EXPECT_EQ(t->way(), Title::Way::NONE);
+    }
+}
+
 TEST_F(TitleTest, AfterAStartTheTitleTakesNoInput) {
     write_save(SAVE_8_INTRO);
     make_title();
