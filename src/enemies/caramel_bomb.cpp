@@ -105,9 +105,9 @@ void CaramelBomb::_explode() {
     if (PaintRenderer* r = _renderer.get()) r->wash(at, WASH_RADIUS, WASH_STRENGTH);
 
     // The wash usually takes the caramel with it, and the next look at the floor ends the fade.
-    tween()
-        .animate([this](float a) { modulate.a = a; }, modulate.a, FADE_ALPHA, FADE_TIME)
-        .then_call([this] { free_later(); });
+    tween().animate([this](float a) { modulate.a = a; }, modulate.a, FADE_ALPHA, FADE_TIME).then_call([this] {
+        free_later();
+    });
 }
 
 bool CaramelBomb::on_second_order(std::string_view tag) {

@@ -23,8 +23,9 @@ public:
     /// Time between two looks at the caramel under the bomb, s.
     static constexpr double CHECK_INTERVAL = 0.2;
     /// Where besides its centre the bomb looks for caramel, px.
-    static constexpr std::array<engine::Vec2, 4> PROBES{
-        engine::Vec2{24.0f, 0.0f}, engine::Vec2{-24.0f, 0.0f}, engine::Vec2{0.0f, 24.0f}, engine::Vec2{0.0f, -24.0f}};
+    static constexpr std::array<engine::Vec2, 4> PROBES{engine::Vec2{24.0f, 0.0f}, engine::Vec2{-24.0f, 0.0f},
+                                                        engine::Vec2{0.0f, 24.0f},
+                                                        engine::Vec2{0.0f, -24.0f}};
     static constexpr const char* SIGNATURE = "sugar";
     static constexpr const char* TAG_SUGAR_GLASS = "sugar_glass";
     static constexpr const char* SOUND_BLAST = "explode";

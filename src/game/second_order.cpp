@@ -44,10 +44,14 @@ int SecondOrder::scan() {
         if (!product) continue;
         const std::string_view sig = product->chem_signature();
         std::string_view tag;
-        if (sig == SIG_AEROSOL) tag = TAG_FLASHOVER;
-        else if (sig == SIG_SUGAR) tag = TAG_SUGAR_GLASS;
-        else if (sig == SIG_WOOD) tag = TAG_DRUNK;
-        else continue;
+        if (sig == SIG_AEROSOL)
+            tag = TAG_FLASHOVER;
+        else if (sig == SIG_SUGAR)
+            tag = TAG_SUGAR_GLASS;
+        else if (sig == SIG_WOOD)
+            tag = TAG_DRUNK;
+        else
+            continue;
         if (product->on_second_order(tag)) ++reacted;
     }
     return reacted;

@@ -13,9 +13,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
+#include "engine/render/screen_layer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
-#include "engine/render/screen_layer.h"
 #include "engine/render/viewport.h"
 #include "src/audio/sfx.h"
 #include "src/enemies/caramel_bomb.h"
@@ -40,7 +40,8 @@ KindRule rule_of(ProductKind kind) {
     using R = PaintColor::Reaction;
     switch (kind) {
     case ProductKind::CARAMEL:
-        return {R::CARAMEL, PaintRenderer::MAX_CARAMEL, PaintRenderer::CARAMEL_MERGE_DIST, "caramel", "caramel"};
+        return {R::CARAMEL, PaintRenderer::MAX_CARAMEL, PaintRenderer::CARAMEL_MERGE_DIST, "caramel",
+                "caramel"};
     case ProductKind::VINE:
         return {R::VINE, PaintRenderer::MAX_VINE, PaintRenderer::VINE_MERGE_DIST, "vine", "vine"};
     case ProductKind::TEA_FOG:
@@ -91,7 +92,8 @@ engine::Affine2 world_transform_of(const engine::Node* host) {
 // rather than a hook in every product class, so that any kind frees its place the same way.
 class ProductSlot : public engine::Node {
 public:
-    explicit ProductSlot(std::function<void()> on_gone) : engine::Node("ProductSlot"), _on_gone(std::move(on_gone)) {
+    explicit ProductSlot(std::function<void()> on_gone)
+        : engine::Node("ProductSlot"), _on_gone(std::move(on_gone)) {
         set_updating(false);
         set_fixed_updating(false);
         set_input_enabled(false);
@@ -368,7 +370,8 @@ void PaintRenderer::_spawn_product(ProductKind kind, engine::Vec2 m) {
     if (!crystal) {
         // The cell under the mean, halves rounded up: a crescent of reacting cells round an
         // empty middle gets the neutral blend, and with it the plain product.
-        const CellCoord under{static_cast<int>(std::floor(m.x + 0.5f)), static_cast<int>(std::floor(m.y + 0.5f))};
+        const CellCoord under{static_cast<int>(std::floor(m.x + 0.5f)),
+                              static_cast<int>(std::floor(m.y + 0.5f))};
         const PaintValue v = _grid->get_paint_at_cell(under);
         if (PaintColor::reaction_of(v) == rule.reaction) blend = PaintColor::blend_of(v);
         if (auto* fog = dynamic_cast<FogProduct*>(product.get()); fog && kind == ProductKind::TEA_FOG)
@@ -407,7 +410,8 @@ void PaintRenderer::_release_product(ProductKind kind, std::uint64_t id) {
     const auto slot = static_cast<std::size_t>(kind);
     if (slot >= ACTIVE_KINDS) return;
     auto& active = _active[slot];
-    const auto it = std::find_if(active.begin(), active.end(), [id](const ActiveProduct& a) { return a.id == id; });
+    const auto it =
+        std::find_if(active.begin(), active.end(), [id](const ActiveProduct& a) { return a.id == id; });
     if (it != active.end()) active.erase(it);
 }
 

@@ -314,8 +314,8 @@ protected:
         test_support::record(h.tree(), _rec);
         return test_support::commands_of(_rec, "CaramelBombSkin");
     }
-    static std::vector<const engine::DrawCommand*> of_kind(const std::vector<const engine::DrawCommand*>& cmds,
-                                                           engine::DrawKind kind) {
+    static std::vector<const engine::DrawCommand*>
+    of_kind(const std::vector<const engine::DrawCommand*>& cmds, engine::DrawKind kind) {
         std::vector<const engine::DrawCommand*> out;
         for (const auto* c : cmds)
             if (c->kind == kind) out.push_back(c);

@@ -57,7 +57,9 @@ TEST(Clustering, CellsJoinTheFirstClusterWhoseMovingMeanIsWithinThreeCells) {
     };
     const Case cases[] = {
         {"nothing reported", {}, {}},
-        {"the third is 3 cells from the mean of the first two", {{10, 10}, {12, 10}, {14, 10}}, {{12.0f, 10.0f}}},
+        {"the third is 3 cells from the mean of the first two",
+         {{10, 10}, {12, 10}, {14, 10}},
+         {{12.0f, 10.0f}}},
         {"4 cells apart: two clusters", {{10, 10}, {14, 10}}, {{10.0f, 10.0f}, {14.0f, 10.0f}}},
         {"3 cells is inclusive", {{0, 0}, {3, 0}}, {{1.5f, 0.0f}}},
         {"squared distance 9 across", {{5, 5}, {5, 8}}, {{5.0f, 6.5f}}},
@@ -152,8 +154,8 @@ TEST_F(Emergence, EachClusterSpawnsOneProductAtItsWorldPointUnderTheRenderersPar
     EXPECT_TRUE(game::Codex::has("caramel"));
     EXPECT_FALSE(game::Codex::take_facet_pending()) << "the plain product shows no facet";
     EXPECT_EQ(plays_of("caramel"), 2);
-    EXPECT_EQ(lines_with("[涌现]"), (std::vector<std::string>{"[涌现] 爆破焦糖 @ (270, 176)",
-                                                             "[涌现] 爆破焦糖 @ (606, 416)"}));
+    EXPECT_EQ(lines_with("[涌现]"),
+              (std::vector<std::string>{"[涌现] 爆破焦糖 @ (270, 176)", "[涌现] 爆破焦糖 @ (606, 416)"}));
     EXPECT_TRUE(r->queued_reactions().empty());
 }
 
@@ -169,15 +171,41 @@ TEST_F(Emergence, TheBlendIsReadAtTheRoundedMeanAndNamesTheVariant) {
     };
     const PaintValue red_heavy{0.95f, 0.4f, 0.0f};
     const Case cases[] = {
-        {"red-heavy caramel under the mean", {{10, 10}, {11, 10}}, {11, 10}, red_heavy, true, "猛火焦糖", true},
-        {"balanced caramel under the mean", {{10, 10}, {11, 10}}, {11, 10}, {0.8f, 0.8f, 0.0f}, true, "爆破焦糖",
+        {"red-heavy caramel under the mean",
+         {{10, 10}, {11, 10}},
+         {11, 10},
+         red_heavy,
+         true,
+         "猛火焦糖",
+         true},
+        {"balanced caramel under the mean",
+         {{10, 10}, {11, 10}},
+         {11, 10},
+         {0.8f, 0.8f, 0.0f},
+         true,
+         "爆破焦糖",
          false},
-        {"halves round up: the cell left of the mean is not read", {{10, 10}, {11, 10}}, {10, 10}, red_heavy,
-         false, "爆破焦糖", false},
-        {"paint of another reaction under the mean", {{10, 10}, {11, 10}}, {11, 10}, {0.9f, 0.0f, 0.8f}, false,
-         "爆破焦糖", false},
+        {"halves round up: the cell left of the mean is not read",
+         {{10, 10}, {11, 10}},
+         {10, 10},
+         red_heavy,
+         false,
+         "爆破焦糖",
+         false},
+        {"paint of another reaction under the mean",
+         {{10, 10}, {11, 10}},
+         {11, 10},
+         {0.9f, 0.0f, 0.8f},
+         false,
+         "爆破焦糖",
+         false},
         // Mean (11, 9.67): the middle cell (11, 10) is empty, the reported ones are not.
-        {"a crescent round an empty middle", {{10, 9}, {12, 9}, {11, 11}}, {10, 9}, red_heavy, false, "爆破焦糖",
+        {"a crescent round an empty middle",
+         {{10, 9}, {12, 9}, {11, 11}},
+         {10, 9},
+         red_heavy,
+         false,
+         "爆破焦糖",
          false},
     };
     for (const Case& c : cases) {
@@ -191,7 +219,8 @@ TEST_F(Emergence, TheBlendIsReadAtTheRoundedMeanAndNamesTheVariant) {
         log.clear();
         h.frames(1);
         ASSERT_EQ(made.size(), 1u) << c.what;
-        const game::Blend want = c.reads_paint ? game::PaintColor::blend_of(c.paint) : PaintRenderer::NEUTRAL_BLEND;
+        const game::Blend want =
+            c.reads_paint ? game::PaintColor::blend_of(c.paint) : PaintRenderer::NEUTRAL_BLEND;
         EXPECT_FLOAT_EQ(made[0]->bias, want.bias) << c.what;
         EXPECT_FLOAT_EQ(made[0]->saturation, want.saturation) << c.what;
         ASSERT_EQ(lines_with("[涌现]").size(), 1u) << c.what;
@@ -235,8 +264,10 @@ TEST_F(Emergence, EachKindStopsAtItsCapAndOnlyAFreshReportFillsAFreedPlace) {
         for (int i = 0; i <= k.cap; ++i)
             cells.push_back({5 * (i % 5), 5 * (i / 5)});
         auto send = [&](const std::vector<CellCoord>& cs) {
-            if (k.reaction == R::NONE) crystals(pr, cs);
-            else report(pr, k.reaction, cs);
+            if (k.reaction == R::NONE)
+                crystals(pr, cs);
+            else
+                report(pr, k.reaction, cs);
             h.frames(1);
         };
         send(cells);
@@ -245,8 +276,10 @@ TEST_F(Emergence, EachKindStopsAtItsCapAndOnlyAFreshReportFillsAFreedPlace) {
 
         made[0]->free_later();
         h.frames(2);
-        EXPECT_EQ(static_cast<int>(pr->active_points(k.kind).size()), k.keeps_slot ? k.cap : k.cap - 1) << k.name;
-        EXPECT_EQ(static_cast<int>(made.size()), k.cap) << k.name << ": the refused cluster's cells were dropped";
+        EXPECT_EQ(static_cast<int>(pr->active_points(k.kind).size()), k.keeps_slot ? k.cap : k.cap - 1)
+            << k.name;
+        EXPECT_EQ(static_cast<int>(made.size()), k.cap)
+            << k.name << ": the refused cluster's cells were dropped";
         send({cells.back()});
         EXPECT_EQ(static_cast<int>(made.size()), k.keeps_slot ? k.cap : k.cap + 1) << k.name;
         if (k.keeps_slot) {
@@ -273,8 +306,10 @@ TEST_F(Emergence, SpacingIsStrictAndMeasuredFromSpawnPoints) {
         // Three clusters: the second exactly the merge distance from the first (kept), the third
         // about 3.6 cells from the first (refused: the first's point is listed before it is tested).
         const std::vector<CellCoord> cells{{10, 10}, {14, 10}, {7, 8}};
-        if (k.reaction == R::NONE) crystals(pr, cells);
-        else report(pr, k.reaction, cells);
+        if (k.reaction == R::NONE)
+            crystals(pr, cells);
+        else
+            report(pr, k.reaction, cells);
         h.frames(1);
         ASSERT_EQ(made.size(), 2u) << k.name;
         EXPECT_EQ(pr->active_points(k.kind),
@@ -283,8 +318,10 @@ TEST_F(Emergence, SpacingIsStrictAndMeasuredFromSpawnPoints) {
 
         // A product that moved away still blocks its spawn point.
         made[0]->position += Vec2{500.0f, 300.0f};
-        if (k.reaction == R::NONE) crystals(pr, {{10, 11}});
-        else report(pr, k.reaction, {{10, 11}});
+        if (k.reaction == R::NONE)
+            crystals(pr, {{10, 11}});
+        else
+            report(pr, k.reaction, {{10, 11}});
         h.frames(1);
         EXPECT_EQ(made.size(), 2u) << k.name;
         for (auto* p : made)
@@ -351,11 +388,13 @@ TEST_F(Emergence, CrystalsComeFirstThenKindsInTheOrderTheirFirstCellArrived) {
         if (e.find(" enter ") != std::string::npos) entered.push_back(e.substr(0, e.find(' ')));
     EXPECT_EQ(entered, (std::vector<std::string>{"crystal", "vine", "vine", "tea", "caramel"}));
     EXPECT_EQ(std::count(j.begin(), j.end(), "crystal bounds"), 0);
-    EXPECT_TRUE(std::none_of(j.begin(), j.end(), [](const std::string& e) { return e.rfind("crystal tune", 0) == 0; }))
-        << "crystal walls are not tuned";
+    EXPECT_TRUE(std::none_of(j.begin(), j.end(), [](const std::string& e) {
+        return e.rfind("crystal tune", 0) == 0;
+    })) << "crystal walls are not tuned";
     // The fog learns its room before its tuning.
     const auto bounds = std::find(j.begin(), j.end(), "tea bounds");
-    const auto tune = std::find_if(j.begin(), j.end(), [](const std::string& e) { return e.rfind("tea tune", 0) == 0; });
+    const auto tune =
+        std::find_if(j.begin(), j.end(), [](const std::string& e) { return e.rfind("tea tune", 0) == 0; });
     ASSERT_NE(bounds, j.end());
     EXPECT_LT(bounds, tune);
     EXPECT_EQ(made[3]->bounds, (engine::Rect{r->grid()->origin, ROOM}));

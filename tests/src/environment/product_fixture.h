@@ -122,7 +122,8 @@ private:
 /// A shard that only records how it was armed and thrown.
 class StubShard : public engine::PlacedNode, public game::ShardProduct {
 public:
-    explicit StubShard(std::vector<std::string>* journal) : engine::PlacedNode("StubShard"), _journal(journal) {}
+    explicit StubShard(std::vector<std::string>* journal)
+        : engine::PlacedNode("StubShard"), _journal(journal) {}
     void set_shard_tint(engine::Color t) override { tint = t; }
     void set_damage(float d) override { damage = d; }
     void launch(Vec2 from, float a, float s) override {

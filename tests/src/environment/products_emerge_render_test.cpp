@@ -64,7 +64,8 @@ protected:
     }
     static CaramelBomb* bomb_near(engine::SceneTree& tree, Vec2 p) {
         for (engine::Node* n : tree.group_members("product"))
-            if (auto* b = dynamic_cast<CaramelBomb*>(n); b && (b->global_position() - p).length() < 40.0f) return b;
+            if (auto* b = dynamic_cast<CaramelBomb*>(n); b && (b->global_position() - p).length() < 40.0f)
+                return b;
         return nullptr;
     }
 

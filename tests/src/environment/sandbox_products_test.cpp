@@ -36,7 +36,8 @@ protected:
     }
     // The camera is centred on the room: view (640, 360) is world (576, 324).
     void key_at(engine::Key k, Vec2 world) {
-        tree.service<engine::Viewport>().set_mouse_position(world - Vec2{576.0f, 324.0f} + Vec2{640.0f, 360.0f});
+        tree.service<engine::Viewport>().set_mouse_position(world - Vec2{576.0f, 324.0f} +
+                                                            Vec2{640.0f, 360.0f});
         auto& in = tree.service<engine::Input>();
         in.feed_event(engine::InputEvent::make_key(k, true));
         in.feed_event(engine::InputEvent::make_key(k, false));
@@ -44,7 +45,8 @@ protected:
     }
     CaramelBomb* bomb_near(Vec2 p) {
         for (engine::Node* n : tree.group_members("product"))
-            if (auto* b = dynamic_cast<CaramelBomb*>(n); b && (b->global_position() - p).length() < 30.0f) return b;
+            if (auto* b = dynamic_cast<CaramelBomb*>(n); b && (b->global_position() - p).length() < 30.0f)
+                return b;
         return nullptr;
     }
     game::Sandbox* box = nullptr;

@@ -48,12 +48,9 @@ TEST_F(SecondOrderTest, FloorTestsAtTheirEdges) {
     };
     const Case cases[] = {
         {{0.6f, 0.0f, 0.5f}, false, true}, // red must lead blue by 0.15
-        {{0.56f, 0.0f, 0.4f}, true, false},
-        {{0.54f, 0.0f, 0.0f}, false, false},
-        {{0.55f, 0.0f, 0.0f}, true, false},
-        {{0.0f, 0.0f, 0.46f}, false, true},
-        {{0.0f, 0.0f, 0.45f}, false, true},
-        {{0.0f, 0.0f, 0.44f}, false, false},
+        {{0.56f, 0.0f, 0.4f}, true, false}, {{0.54f, 0.0f, 0.0f}, false, false},
+        {{0.55f, 0.0f, 0.0f}, true, false}, {{0.0f, 0.0f, 0.46f}, false, true},
+        {{0.0f, 0.0f, 0.45f}, false, true}, {{0.0f, 0.0f, 0.44f}, false, false},
         {{1.8f, 0.0f, 1.6f}, true, true}, // held paint above 1 is read as it stands
     };
     const engine::Vec2 p{200.0f, 200.0f};
@@ -168,7 +165,8 @@ TEST_F(SecondOrderTest, SugarGlassThrowsSevenShardsRoundTheBombIntoItsParent) {
         EXPECT_FLOAT_EQ(s->tint.g, 0.74f);
         EXPECT_FLOAT_EQ(s->tint.b, 0.3f);
     }
-    EXPECT_NE(shards[0]->angle, shards[1]->angle - 2.0f * std::numbers::pi_v<float> / 7.0f) << "each turned at random";
+    EXPECT_NE(shards[0]->angle, shards[1]->angle - 2.0f * std::numbers::pi_v<float> / 7.0f)
+        << "each turned at random";
     EXPECT_TRUE(log.contains("[二阶] 糖玻璃碎裂 @ (300, 200) 溅出 7 片"));
 
     // No parent, no burst; no shard maker, no shards and no word of a burst.
