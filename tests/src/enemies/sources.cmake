@@ -9,4 +9,5 @@ target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/enemy_soak_render_test.cpp)
 # The walkers, twins, baby, bird, pawn and piglet.
 target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/walkers_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/walkers_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mood_hop_test.cpp)
