@@ -1,6 +1,6 @@
 // The game from outside: a hand-written route through chapter 1's first room replays to the
 // room's last enemy with products along the way, twice alike, and a frame from the middle of
-// the fight is a painted room: paint on paper, outlined walls, darker corners.
+// the fight is a painted room: paint on paper, outlined inner walls, darker corners.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,15 +84,16 @@ TEST(Route, MidFightTheRoomLooksPainted) {
     for (const auto& [x, y] : {std::pair{3, 3}, std::pair{1276, 3}, std::pair{3, 716}, std::pair{1276, 716}})
         EXPECT_LT(lum(img.get_pixel(x, y)), paper - 0.08f) << x << "," << y;
 
-    // The walls carry ink lines: the left edge of the room and the inner wall at x 300..320.
-    auto darkest_across = [&img](int x0, int x1, int y) {
+    // The inner walls carry ink lines: the upright one at x 300..320 and the level one at y 280..300.
+    auto darkest = [&img](int x0, int x1, int y0, int y1) {
         float d = 1.0f;
-        for (int x = x0; x <= x1; ++x)
-            d = std::min(d, lum(img.get_pixel(x, y)));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                d = std::min(d, lum(img.get_pixel(x, y)));
         return d;
     };
-    EXPECT_LT(darkest_across(58, 70, 500), 0.35f);
-    EXPECT_LT(darkest_across(360, 368, 250), 0.35f);
+    EXPECT_LT(darkest(360, 368, 250, 250), 0.35f);
+    EXPECT_LT(darkest(990, 990, 312, 320), 0.35f);
 }
 
 } // namespace

@@ -121,6 +121,13 @@ TEST_P(Loads, BuildTheRoomsTheRunPositionAsksFor) {
     const Load& l = GetParam();
     Main* m = load(l.position);
     ASSERT_TRUE(m->is_set_up());
+    // Where the set-up puts her and the camera, before any frame moves them.
+    Player* p = static_cast<Player*>(tree.first_in_group("player"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->global_position(), l.heroine) << l.what;
+    auto* cam = tree.service<engine::Viewport>().current_camera();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->position, l.camera) << l.what;
     h.frames(2);
 
     std::vector<Vec2> origins;
@@ -133,14 +140,8 @@ TEST_P(Loads, BuildTheRoomsTheRunPositionAsksFor) {
     EXPECT_FALSE(PagePlan::door_arrival) << "the set-up consumes the arrival";
     EXPECT_EQ(Music::current(), l.track) << l.what;
 
-    Player* p = static_cast<Player*>(tree.first_in_group("player"));
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->global_position(), l.heroine) << l.what;
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(p->is_color_unlocked(c), l.colours) << l.what << " colour " << c;
-    auto* cam = tree.service<engine::Viewport>().current_camera();
-    ASSERT_NE(cam, nullptr);
-    EXPECT_EQ(cam->position, l.camera) << l.what;
 
     // Floors, walls and the screen effects exist only where there is paint.
     const bool floors = !l.origins.empty();
@@ -274,7 +275,14 @@ TEST_F(MainScene, FillsEveryRoomFromItsPlanAndSkipsWhatIsNotBuilt) {
     RoomPlan quiet;
     RoomPlan busy;
     busy.guards = {{0, 0}, {600, 300}};
-    busy.piglets = {{400, 400}}; // a kind whose class is not built
+    busy.piglets = {{400, 400}};
+    // A kind whose class is not built yet, while there is one.
+    std::string unbuilt;
+    for (size_t k = 0; k < enemy_kinds().size() && unbuilt.empty(); ++k)
+        if (!enemy_kinds()[k].make) {
+            unbuilt = enemy_kinds()[k].key;
+            busy.enemy_lists()[k]->push_back({700, 400});
+        }
     busy.bottles = {{{200, 500}, 2}};
     busy.pre_paint = {{{800, 200}, 60, PaintColor::RED, 1.0f}};
     busy.media = {{"rain", std::nullopt}, {"lava", std::nullopt}};
@@ -287,18 +295,21 @@ TEST_F(MainScene, FillsEveryRoomFromItsPlanAndSkipsWhatIsNotBuilt) {
     std::vector<EnemyBase*> enemies;
     for (engine::Node* n : tree.group_members("enemy"))
         enemies.push_back(static_cast<EnemyBase*>(n));
-    ASSERT_EQ(enemies.size(), 2u);
+    ASSERT_EQ(enemies.size(), 3u);
     EXPECT_EQ(enemies[0]->global_position(), o + Vec2(34, 34)) << "in plan order, resolved";
     EXPECT_EQ(enemies[1]->global_position(), o + Vec2(600, 300));
-    for (EnemyBase* e : enemies) {
-        EXPECT_NE(dynamic_cast<CardGuard*>(e), nullptr);
+    EXPECT_EQ(enemies[2]->global_position(), o + Vec2(400, 400));
+    const engine::Color tints[] = {enemy_kinds()[0].tint, enemy_kinds()[0].tint, enemy_kinds()[1].tint};
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        EnemyBase* e = enemies[i];
+        EXPECT_EQ(dynamic_cast<CardGuard*>(e) != nullptr, i < 2) << "guards first, then the piglet";
         EXPECT_EQ(e->room_index, 1);
         EXPECT_EQ(e->meta_get("room").as_int(), 1);
         EXPECT_TRUE(e->in_group("room_content"));
-        EXPECT_EQ(e->meta_get("counter_tint").as_color(), enemy_kinds()[0].tint);
+        EXPECT_EQ(e->meta_get("counter_tint").as_color(), tints[i]);
     }
-    EXPECT_EQ(m->_room_total, (std::vector<int>{0, 2, 0}));
-    EXPECT_EQ(m->_room_alive(1), 2);
+    EXPECT_EQ(m->_room_total, (std::vector<int>{0, 3, 0}));
+    EXPECT_EQ(m->_room_alive(1), 3);
     EXPECT_TRUE(m->_room_tints.empty()) << "the counter rows are the current room's";
 
     std::vector<PaintBottlePickup*> bottles;
@@ -312,7 +323,9 @@ TEST_F(MainScene, FillsEveryRoomFromItsPlanAndSkipsWhatIsNotBuilt) {
     EXPECT_GT(m->renderer_of(1)->sample(o + Vec2(800, 200)).red, 0.5f) << "paint laid in advance";
     EXPECT_EQ(m->renderer_of(0)->sample(Vec2(800, 200)).red, 0.0f);
 
-    EXPECT_EQ(log.count_containing("pending enemy piglets"), 1u);
+    if (!unbuilt.empty()) {
+        EXPECT_EQ(log.count_containing("pending enemy " + unbuilt), 1u);
+    }
     EXPECT_EQ(log.count_containing("pending medium rain"), 1u);
     EXPECT_EQ(log.count_containing("lava"), 0u) << "not a medium: skipped silently";
     EXPECT_EQ(log.count_containing("pending _build_tea_garden"), 1u) << "chapter 1's second room";
