@@ -8,3 +8,6 @@ target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/paper_texture.cpp)
 # The black sheet of room entries and scene changes.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screen_fade.cpp)
+# Heat haze and embers over hot paint.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/heat_fx.cpp)

@@ -7,6 +7,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/camera.h"
 #include "src/fx/camera_fx.h"
+#include "src/fx/heat_fx.h"
 #include "src/fx/screen_fade.h"
 #include "src/main/escape_camera.h"
 #include "src/main/game_trace.h"
@@ -90,6 +91,13 @@ void Main::set_escape_camera(engine::Node* node, EscapeCamera* cam) {
 
 void Main::_build_screen_fade() { _fade = add_child(std::make_unique<ScreenFade>()); }
 
-void Main::_build_heat_fx() { GameTrace::pending("HeatFx"); }
+void Main::_build_heat_fx() {
+    auto fx = std::make_unique<HeatFx>();
+    fx->viewport_size = VIEWPORT;
+    fx->paper_origin = PAPER_ORIGIN;
+    fx->room_size = ROOM;
+    fx->current_room = [this] { return renderer_of(_room); };
+    _heat = add_child(std::move(fx));
+}
 
 } // namespace game

@@ -8,3 +8,5 @@ target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dissolve_render_test.cpp)
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screen_fade_test.cpp)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/heat_fx_test.cpp)
