@@ -185,7 +185,8 @@ void ChapterMap::open() {
     _banner->visible = false;
     visible = true;
     set_pointer_visible(false);
-    if (tree()) _cursor->target = tree()->service<engine::Input>().mouse_position();
+    if (tree()) _pointer = tree()->service<engine::Input>().mouse_position();
+    _cursor->target = _pointer;
     _cursor->tip = _origin + PuppetCursor::INITIAL_TIP;
     _cursor->set_updating(true);
     refresh_labels();
@@ -235,7 +236,7 @@ void ChapterMap::step_region(int step) {
 void ChapterMap::update(double dt) {
     if (!_open) return;
     place();
-    if (!_confirming && !_steering && tree()) _cursor->target = tree()->service<engine::Input>().mouse_position();
+    if (!_confirming && !_steering) _cursor->target = _pointer;
     const float speed = _hover > 0 ? ANT_HOVER : ANT_IDLE;
     _ant += speed * static_cast<float>(dt);
     set_hover(region_at(_cursor->tip_pos()));
@@ -256,30 +257,33 @@ void ChapterMap::on_input(const engine::InputEvent& event) {
     if (!_open || !tree()) return;
     using engine::InputEventKind;
     auto consume = [this] { tree()->consume_input(); };
+    // Touches made from the mouse are left alone: the mouse's own events come too.
+    if ((event.kind == InputEventKind::TOUCH || event.kind == InputEventKind::DRAG) && event.emulated) return;
     switch (event.kind) {
     case InputEventKind::MOUSE_MOTION:
+    case InputEventKind::DRAG:
         _steering = false;
+        _pointer = event.position;
         return;
     case InputEventKind::MOUSE_BUTTON:
-        if (!event.pressed) {
-            consume();
-            return;
-        }
+    case InputEventKind::TOUCH: {
+        consume();
+        if (!event.pressed) return;
         _steering = false;
-        if (event.button == engine::MouseButton::RIGHT) {
-            consume();
+        _pointer = event.position;
+        const bool left = event.kind == InputEventKind::TOUCH || event.button == engine::MouseButton::LEFT;
+        if (event.kind == InputEventKind::MOUSE_BUTTON && event.button == engine::MouseButton::RIGHT) {
             close();
-        } else if (event.button == engine::MouseButton::LEFT) {
-            consume();
+        } else if (left) {
             if (footer_rect().has_point(event.position)) {
                 close();
                 return;
             }
-            // A tap moves the pointer first: one tap walks her there, a second sends her.
-            _cursor->target = event.position;
+            // A tap moves the pointer: one tap walks her there, a second (feet arrived) sends her.
             confirm();
         }
         return;
+    }
     case InputEventKind::GAMEPAD_BUTTON:
         if (!event.pressed) return;
         switch (event.gamepad_button) {

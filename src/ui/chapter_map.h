@@ -136,6 +136,7 @@ private:
     bool _steering = false; // keys or pad lead her feet until the pointer moves
     float _ant = 0.0f;
     float _stick = 0.0f;
+    engine::Vec2 _pointer; // the last place the mouse or a finger pointed at
     engine::Vec2 _origin;
     engine::FillRect* _parchment = nullptr;
     MapBoard* _board = nullptr;

@@ -201,6 +201,27 @@ TEST_F(ChapterMapTest, KeysStepHerFeetUntilThePointerMoves) {
     EXPECT_EQ(map->hovered(), -1) << "the pointer leads again once it moves";
 }
 
+TEST_F(ChapterMapTest, OneTapWalksHerThereASecondSendsHer) {
+    map->open();
+    const Vec2 at = map->region_center(4);
+    send(InputEvent::make_touch(0, true, at));
+    send(InputEvent::make_touch(0, false, at));
+    tree.advance(FRAME);
+    EXPECT_FALSE(map->confirming()) << "the first tap only moves her";
+    frames(40);
+    ASSERT_EQ(map->hovered(), 4);
+    send(InputEvent::make_touch(0, true, at));
+    tree.advance(FRAME);
+    EXPECT_TRUE(map->confirming());
+    frames(40);
+    EXPECT_EQ(picks, std::vector<int>{13});
+    // A tap on the footer row closes the map.
+    map->open();
+    send(InputEvent::make_touch(0, true, map->footer_rect().center()));
+    tree.advance(FRAME);
+    EXPECT_FALSE(map->is_open());
+}
+
 TEST_F(ChapterMapTest, AClickOnTheFooterClosesAndLeavingShowsThePointer) {
     map->open();
     left_press(map->footer_rect().center());
