@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
-#include "engine/platform/app.h"
 #include "engine/render/canvas.h"
 #include "engine/render/texture.h"
 #include "engine/render/viewport.h"
@@ -21,6 +20,7 @@
 #include "src/game/run_state.h"
 #include "src/game/save.h"
 #include "src/main/game_trace.h"
+#include "src/mobile/mobile_env.h"
 #include "src/ui/chapter_map.h"
 #include "src/visual/ink_bloom.h"
 
@@ -77,13 +77,9 @@ Title::Title() : engine::Widget("Title") { mouse_mode = engine::MouseMode::IGNOR
 
 Title::~Title() = default;
 
-bool Title::touch_mode() {
-    if (_touch_for_test) return *_touch_for_test;
-    if (engine::App::is_mobile()) return true;
-    const auto& args = engine::App::args();
-    return std::find(args.begin(), args.end(), "--touch") != args.end() ||
-           std::find(args.begin(), args.end(), "--mobile") != args.end();
-}
+bool Title::touch_mode() { return MobileEnv::is_touch(); }
+
+void Title::set_touch_for_test(std::optional<bool> on) { MobileEnv::set_touch_override(on); }
 
 // ---- run starts ----
 
@@ -164,9 +160,7 @@ void Title::on_ready() {
 
 void Title::configure_touch() {
     // Touch mode lets the view grow to the screen's aspect on paper; the desktop letterboxes.
-    if (!touch_mode() || !tree()) return;
-    tree()->service<engine::Viewport>().set_stretch_expand(true);
-    engine::App::set_clear_color(PAPER);
+    if (tree()) MobileEnv::configure(*tree());
 }
 
 void Title::build_buttons() {

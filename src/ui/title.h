@@ -80,7 +80,7 @@ public:
     /// Whether the run-wide state counts as being in touch mode (mobile system, --touch, --mobile).
     static bool touch_mode();
     /// Tests: forces touch mode on or off; nullopt goes back to the system and the command line.
-    static void set_touch_for_test(std::optional<bool> on) { _touch_for_test = on; }
+    static void set_touch_for_test(std::optional<bool> on);
 
     /// Called in place of switching to the game scene (tests); empty: the tree switches scenes.
     std::function<void(const std::string&)> switch_to;
@@ -137,7 +137,6 @@ private:
     Way _way = Way::NONE;
     float _stick_y = 0.0f;
     bool _built = false;
-    static inline std::optional<bool> _touch_for_test;
 };
 
 } // namespace game
