@@ -2,10 +2,18 @@
 # at (width, height; 0 follows the picture's proportions). Run the generator after adding
 # or removing an SVG.
 
+paintbook_art(enemies/candle_man.svg 0 52)
 paintbook_art(enemies/caramel_bomb.svg 0 48)
 paintbook_art(enemies/card_guard.svg 0 64)
+paintbook_art(enemies/card_painter.svg 0 58)
+paintbook_art(enemies/chess_pawn.svg 0 54)
 paintbook_art(enemies/cook_boss.svg 0 78)
 paintbook_art(enemies/flood_boss.svg 0 70)
+paintbook_art(enemies/nursery_baby.svg 0 45)
+paintbook_art(enemies/paper_bird.svg 0 40)
+paintbook_art(enemies/straw_piglet.svg 0 56)
+paintbook_art(enemies/tinker_twins.svg 90 0)
+paintbook_art(enemies/water_servant.svg 0 42)
 paintbook_art(environment/ceramic_shard.svg 10 0 TINT 0.55,0.7,0.95)
 paintbook_art(environment/chapter_map_kitchen.svg 0 96)
 paintbook_art(environment/chapter_map_rabbit.svg 0 96)

@@ -66,6 +66,14 @@ TEST_P(ArtSize, RasterHasTheSizeTheGameExpects) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ArtSize, testing::Values(
   FixedSize{"enemies/caramel_bomb.svg", 492, 638},
+  FixedSize{"enemies/card_painter.svg", 453, 473},
+  FixedSize{"enemies/candle_man.svg", 1256, 710},
+  FixedSize{"enemies/water_servant.svg", 1272, 717},
+  FixedSize{"enemies/tinker_twins.svg", 672, 329},
+  FixedSize{"enemies/nursery_baby.svg", 521, 868},
+  FixedSize{"enemies/paper_bird.svg", 790, 648},
+  FixedSize{"enemies/chess_pawn.svg", 834, 1108},
+  FixedSize{"enemies/straw_piglet.svg", 749, 694},
   FixedSize{"environment/ceramic_shard.svg", 1505, 1284},
   FixedSize{"environment/void_hole.svg", 2048, 2048},
   FixedSize{"environment/teacup.svg", 2017, 2002},

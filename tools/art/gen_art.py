@@ -15,6 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import pictures_enemies  # noqa: E402
+import pictures_enemies2  # noqa: E402
 import pictures_environment  # noqa: E402
 import pictures_items  # noqa: E402
 import pictures_player  # noqa: E402
@@ -28,7 +29,7 @@ MANIFEST = os.path.join(ASSETS, "art_list.cmake")
 
 PICTURES = (pictures_environment.PICTURES + pictures_items.PICTURES + pictures_player.PICTURES
             + pictures_room.PICTURES + pictures_title.PICTURES + pictures_story.PICTURES
-            + pictures_enemies.PICTURES + pictures_ui.PICTURES)
+            + pictures_enemies.PICTURES + pictures_enemies2.PICTURES + pictures_ui.PICTURES)
 
 
 def _fmt_size(v):
