@@ -171,7 +171,8 @@ void ChapterMap::refresh_labels() {
 }
 
 void ChapterMap::set_pointer_visible(bool on) {
-    if (tree()) tree()->service<engine::Input>().set_mouse_visible(on);
+    // Looked up, never made: the map may leave a tree that is being taken down.
+    if (engine::Input* input = tree() ? tree()->find_service<engine::Input>() : nullptr) input->set_mouse_visible(on);
 }
 
 void ChapterMap::open() {
