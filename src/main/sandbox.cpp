@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numbers>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,7 @@
 #include "engine/text/text_style.h"
 #include "src/enemies/card_guard.h"
 #include "src/enemies/enemy_base.h"
+#include "src/environment/ceramic_shard.h"
 #include "src/game/second_order.h"
 #include "src/items/paint_bottle_pickup.h"
 #include "src/main/room_walls.h"
@@ -39,6 +41,19 @@ namespace {
 
 // F7's touch of blue: enough to chill caramel (0.45) without tearing it open into a void (0.6).
 constexpr float LIGHT_BLUE = 0.5f;
+// F10 and F11: the heaviest guard a void hole still pulls, and one nothing moves.
+constexpr float HEAVY_GUARD = 1.6f;
+constexpr float HEAVIEST_GUARD = 2.6f;
+// F9: a ring of cup-white shards flying out from the pointer.
+constexpr int RING_SHARDS = 8;
+constexpr float RING_SPEED = 260.0f;
+
+void throw_shard_ring(engine::Node& host, engine::Vec2 at) {
+    for (int i = 0; i < RING_SHARDS; ++i) {
+        CeramicShard* s = host.add_child(std::make_unique<CeramicShard>());
+        s->launch(at, 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / RING_SHARDS, RING_SPEED);
+    }
+}
 
 void skip(const std::string& where, const std::string& why) {
     engine::log_error("sandbox: " + where + " skipped: " + why);
@@ -379,6 +394,14 @@ void Sandbox::on_unhandled_input(const engine::InputEvent& event) {
         spawn_guard(at);
     else if (event.is_key_press(Key::F7))
         paint_at(at, PaintColor::BLUE * LIGHT_BLUE);
+    else if (event.is_key_press(Key::F8)) {
+        if (Player* p = player()) p->activate_relic("crystal");
+    } else if (event.is_key_press(Key::F9))
+        throw_shard_ring(*this, at);
+    else if (event.is_key_press(Key::F10))
+        spawn_guard(at)->set_mass(HEAVY_GUARD);
+    else if (event.is_key_press(Key::F11))
+        spawn_guard(at)->set_mass(HEAVIEST_GUARD);
     else
         return;
     tree()->consume_input();

@@ -16,3 +16,5 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/product_skins_test.cpp)
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/products_all_render_test.cpp)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/sandbox_product_keys_test.cpp)
