@@ -14,3 +14,5 @@ target_sources(render_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_doors_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_camera_test.cpp)
+target_sources(render_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/main_doors_render_test.cpp)
