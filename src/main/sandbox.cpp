@@ -23,7 +23,9 @@
 #include "src/enemies/enemy_base.h"
 #include "src/environment/ceramic_shard.h"
 #include "src/game/second_order.h"
+#include "src/game/run_state.h"
 #include "src/items/paint_bottle_pickup.h"
+#include "src/items/slime_blob.h"
 #include "src/main/room_walls.h"
 #include "src/paint/paint_renderer.h"
 #include "src/player/player.h"
@@ -151,6 +153,14 @@ SandboxConfig SandboxConfig::from_json(const json& fields) {
         c.guards.push_back(at);
         return nullptr;
     });
+    if (fields.contains("relics")) {
+        c.relics.clear();
+        each_entry(fields, "relics", [&c](const json& e) -> const char* {
+            if (!e.is_string()) return "wants a relic id";
+            c.relics.push_back(e.get<std::string>());
+            return nullptr;
+        });
+    }
     read_bool(fields, "full_loadout", c.full_loadout);
     read_bool(fields, "products", c.products);
     return c;
@@ -211,7 +221,7 @@ public:
         style.color = {0.16f, 0.14f, 0.16f, 1.0f};
         const std::vector<std::string> lines = _owner->readout();
         // A paper card under the lines keeps them readable over the walls and the paint.
-        canvas.rect(Rect::from_xywh(6.0f, 6.0f, 430.0f, 20.0f * static_cast<float>(lines.size()) + 8.0f),
+        canvas.rect(Rect::from_xywh(6.0f, 6.0f, 600.0f, 20.0f * static_cast<float>(lines.size()) + 8.0f),
                     {0.97f, 0.95f, 0.91f, 0.88f});
         float y = 10.0f;
         for (const std::string& line : lines) {
@@ -320,6 +330,16 @@ void Sandbox::_build() {
     _player = p;
     p->reset_loadout(_config.full_loadout);
     p->player_died.connect(this, [this] { _on_player_died(); });
+    for (size_t i = 0; i < _config.relics.size(); ++i) {
+        const std::string& id = _config.relics[i];
+        if (RunState::is_kind(id) || RunState::is_page_power(id))
+            p->activate_relic(id);
+        else
+            skip("relics[" + std::to_string(i) + "]", "unknown relic \"" + id + "\"");
+    }
+    // Every run of the sandbox starts on the jug, whatever the relics were before.
+    while (p->weapon() != Player::W_JUG && p->cycle_weapon()) {
+    }
 
     for (const SandboxConfig::Bottle& b : _config.bottles) {
         auto pickup = std::make_unique<PaintBottlePickup>();
@@ -418,8 +438,9 @@ void Sandbox::fixed_update(double) {
 
 void Sandbox::update(double) {
     if (_config.products || !tree()) return;
+    // Thrown slime blobs share the group but do not grow from the paint; they stay.
     for (engine::Node* n : tree()->group_members("product"))
-        n->free_later();
+        if (!dynamic_cast<SlimeBlob*>(n)) n->free_later();
 }
 
 std::vector<std::string> Sandbox::readout() const {
@@ -438,9 +459,13 @@ std::vector<std::string> Sandbox::readout() const {
             std::string(sel ? "[" : " ") + (on ? NAMES[static_cast<size_t>(i)] : "·") + (sel ? "]" : " ");
     }
     lines.push_back(colors);
+    std::string relics;
+    for (const std::string& k : RunState::owned()) relics += (relics.empty() ? "" : " ") + k;
+    lines.push_back("武器 " + std::string(p->weapon()) + fmt("    燃料 %.0f%%", p->aerosol_fuel_ratio() * 100.0) +
+                    "    遗物 " + (relics.empty() ? std::string("—") : relics));
     for (const std::string& line : _enemy_lines())
         lines.push_back(line);
-    lines.emplace_back("F1 红  F2 黄  F3 蓝：在指针处泼色    F4 冲洗    F5 清空    F6 卫兵    F7 淡蓝");
+    lines.emplace_back("F1 红  F2 黄  F3 蓝：在指针处泼色    F4 冲洗    F5 清空    F6 卫兵    F7 淡蓝    Q 换武器");
     return lines;
 }
 

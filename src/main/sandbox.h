@@ -47,6 +47,8 @@ struct SandboxConfig {
     std::vector<Paint> pre_paint;
     /// Where card guards stand at the start.
     std::vector<engine::Vec2> guards;
+    /// Relic kinds (or page powers) activated on her at the start; unknown ids are logged and skipped.
+    std::vector<std::string> relics{"spray", "aerosol", "roller"};
     /// Every colour unlocked from the start; else she must find the bottles.
     bool full_loadout = true;
     /// Whether reactions grow products; with it off, whatever grows from the paint is taken away

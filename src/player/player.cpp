@@ -26,11 +26,6 @@ namespace {
 // A stamp far enough back that the first hit of a run is always heard, however soon it comes.
 constexpr std::int64_t LONG_AGO_MS = -1'000'000;
 
-std::string display_name(std::string_view id) {
-    const std::string_view name = RunState::name_of(id);
-    return std::string(name.empty() ? id : name);
-}
-
 } // namespace
 
 Player::Player() : engine::CharacterBody("Player") {
@@ -103,7 +98,7 @@ void Player::fixed_update(double dt) {
     _was_dashing = dashing;
 
     _move(d, _terrain, dashing, step);
-    _paint_under_feet();
+    _paint_under_feet(step);
     _read_color_keys();
     _attack(step);
     _launch_pending();
@@ -202,13 +197,9 @@ void Player::_read_color_keys() {
     if (_color_idx != before) _other_idx = before;
 }
 
-// Weapons, relic paint and aiming fill these in; the body's step already calls them in order.
-void Player::_tick_cooldown(float) {}
-void Player::_paint_under_feet() {}
-void Player::_attack(float) {}
-void Player::_launch_pending() {}
+// Aiming fills this in; the body's step already calls it in order. The attacking side's hooks
+// live in player_weapons.cpp.
 void Player::_feed_aim_preview() {}
-void Player::_clear_attack_state() {}
 
 void Player::update(double dt) {
     const float step = static_cast<float>(dt);
@@ -306,33 +297,6 @@ void Player::choose_color(int i) {
 
 PaintValue Player::selected_paint() const {
     return _colors[static_cast<size_t>(std::clamp(_color_idx, 0, 2))];
-}
-
-// --- relics -----------------------------------------------------------------------------------
-
-namespace {
-bool* relic_flag(Player& p, std::string_view kind) {
-    if (kind == "ember") return &p._relic_ember;
-    if (kind == "apron") return &p._relic_apron;
-    if (kind == "kite") return &p._relic_kite;
-    if (kind == "bellows") return &p._relic_bellows;
-    if (kind == "lantern") return &p._relic_lantern;
-    if (kind == "umbrella") return &p._relic_umbrella;
-    return nullptr;
-}
-} // namespace
-
-void Player::activate_relic(std::string_view kind) {
-    if (!RunState::is_kind(kind) && !RunState::is_page_power(kind)) return;
-    if (bool* flag = relic_flag(*this, kind)) *flag = true;
-    RunState::grant(kind);
-    engine::log_line("[遗物] " + display_name(kind) + " 已激活");
-}
-
-void Player::activate_page_power(std::string_view kind) {
-    if (!RunState::is_kind(kind) && !RunState::is_page_power(kind)) return;
-    if (bool* flag = relic_flag(*this, kind)) *flag = true;
-    engine::log_line("[页内] " + display_name(kind) + " 生效（翻页后消失）");
 }
 
 // --- acting -----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -128,6 +129,118 @@ public:
     float sneeze_flash() const { return _sneeze_flash; }
     bool is_dead() const { return _dead; }
 
+    // ==== attacking side: weapons, throws and relic effects (src/player/player_weapons.cpp) ====
+    static constexpr std::string_view W_JUG = "jug";
+    static constexpr std::string_view W_SPRAY = "spray";
+    static constexpr std::string_view W_AEROSOL = "aerosol";
+    static constexpr std::string_view W_ROLLER = "roller";
+    static constexpr std::array<std::string_view, 4> WEAPON_ORDER{W_JUG, W_SPRAY, W_AEROSOL, W_ROLLER};
+    /// Every bottle and blob leaves from her hand, this far from her position.
+    static constexpr engine::Vec2 MUZZLE_OFFSET{0.0f, -20.0f};
+    static constexpr float MIN_THROW_RANGE = 70.0f;
+    static constexpr float THROW_RANGE_MAX = 520.0f;
+    static constexpr float TENSION_MAX_RANGE = 367.0f;
+    static constexpr float THROW_AMOUNT = 0.45f;
+    static constexpr float SPRAY_RANGE = 260.0f;
+    static constexpr float SPRAY_RADIUS = 34.0f;
+    static constexpr float SPRAY_AMOUNT = 0.44f;
+    static constexpr int SPRAY_PELLETS = 5;
+    static constexpr float SPRAY_SPREAD_DEG = 44.0f;
+    static constexpr float AEROSOL_RANGE = 235.0f;
+    static constexpr float AEROSOL_RADIUS = 22.0f;
+    static constexpr float AEROSOL_AMOUNT = 0.15f;
+    static constexpr float AEROSOL_SPREAD_DEG = 60.0f;
+    static constexpr float AEROSOL_TICK = 0.075f;
+    static constexpr float AEROSOL_BURN = 2.0f;
+    static constexpr float AEROSOL_RELOAD = 1.0f;
+    static constexpr float AEROSOL_SWEEP = 0.9f;
+    static constexpr float AEROSOL_JITTER_DEG = 2.5f;
+    /// At most this many mist bottles leave in one physics step.
+    static constexpr int AEROSOL_MAX_PER_STEP = 3;
+    static constexpr std::uint64_t AERO_SEED = 20261008;
+    static constexpr float ROLLER_RANGE = 74.0f;
+    static constexpr float ROLLER_RADIUS = 58.0f;
+    static constexpr float ROLLER_AMOUNT = 1.0f;
+    static constexpr float ROLLER_PUSH = 300.0f;
+    static constexpr float ROLLER_CD = 0.42f;
+    static constexpr float ATTACK_INTERVAL_ADD = 0.3f;
+    static constexpr float THROW_ANIM_SYNC = 0.325f;
+    static constexpr float THICKEN_MUL = 1.4f;
+    static constexpr float FUNNEL_MUL = 1.2f;
+    static constexpr float SPONGE_MUL = 1.25f;
+    static constexpr float RECOIL_IMPULSE = 340.0f;
+    static constexpr float OVERFLOW_RANGE = 260.0f;
+    /// Bottle B of the overflow pair leaves this far to the side of A.
+    static constexpr float OVERFLOW_SIDE = 64.0f;
+    /// A blob starts this far ahead of her hand and slides at least MIN_SLIDE.
+    static constexpr float BLOB_LEAD = 34.0f;
+    static constexpr float BLOB_MIN_SLIDE = 40.0f;
+    static constexpr float BLOB_MAX_SPEED = 400.0f;
+    static constexpr float DASH_SPLASH_RADIUS = 24.0f;
+    static constexpr float DASH_SPLASH_AMOUNT = 0.45f;
+    static constexpr float TRAIL_INTERVAL = 0.16f;
+    static constexpr float TRAIL_RADIUS = 20.0f;
+    static constexpr float TRAIL_AMOUNT = 0.22f;
+    /// What is thrown starts short of a wall between her and its start, by this much, px.
+    static constexpr float WALL_BACKOFF = 0.5f;
+
+    std::vector<std::string> _weapons{std::string(W_JUG)};
+    std::string _weapon{W_JUG};
+    float throw_cooldown = 0.65f;
+    float _cd = 0.0f;
+    bool _pending_throw = false;
+    float _aero_fuel = AEROSOL_BURN;
+    float _aero_reload = 0.0f;
+    float _aero_tick = 0.0f;
+    float _aero_sweep = 0.0f;
+    bool _aero_spraying = false;
+    engine::Rng _aero_rng{AERO_SEED};
+    float _trail_t = 0.0f;
+    bool _relic_drip = false;
+    bool _relic_tension = false;
+    bool _relic_overflow = false;
+    bool _relic_catalyst = false;
+    bool _relic_recoil = false;
+    bool _relic_trail = false;
+    bool _relic_dilute = false;
+    bool _relic_funnel = false;
+    bool _relic_double_dip = false;
+    bool _relic_crystal = false;
+    bool _relic_fuse = false;
+    bool _relic_purity = false;
+    bool _relic_delay = false;
+    bool _relic_cancel = false;
+    bool _relic_hourglass = false;
+    bool _relic_sponge = false;
+
+    std::string_view weapon() const { return _weapon; }
+    int weapon_count() const { return static_cast<int>(_weapons.size()); }
+    /// Aerosol fuel over a full tank, 0..1.
+    float aerosol_fuel_ratio() const;
+    /// The next owned weapon (wrapping); cancels a pending throw, not the cooldown. False with
+    /// fewer than two weapons. Plays no sound.
+    bool cycle_weapon();
+    /// How far the current weapon reaches, px (the jug: the aim distance, clamped).
+    float throw_range() const;
+    /// The current weapon's splash radius, px.
+    float splash_radius() const;
+    /// Where bottles and blobs leave her: her position + MUZZLE_OFFSET.
+    engine::Vec2 muzzle_position() const;
+    /// The unit vector toward aim_point(); +x when the aim point lies within 1 px of her.
+    engine::Vec2 aim_unit() const;
+    /// Attack cooldown left, s (her drawing's throw pose reads it).
+    float throwing() const { return _cd; }
+    /// The full cooldown of the current weapon, s.
+    float attack_cooldown() const;
+    bool aerosol_active() const { return _aero_spraying; }
+    /// Where the aerosol's sweep stands, 0..1 across the cone.
+    float aerosol_sweep_phase() const;
+    /// Reload left over the full reload, 0..1 (0 when not reloading).
+    float aerosol_reload_ratio() const;
+    /// Q (not a repeat) or the gamepad's west button cycles the weapon.
+    void on_unhandled_input(const engine::InputEvent& event) override;
+    // ==== end of the attacking side ====
+
     // --- relics ---
     void activate_relic(std::string_view kind) override;
     void activate_page_power(std::string_view kind) override;
@@ -159,11 +272,19 @@ private:
     void _read_color_keys();
     // Weapon and aiming work that the body's step calls at its places.
     void _tick_cooldown(float dt);
-    void _paint_under_feet();
+    void _paint_under_feet(float dt);
     void _attack(float dt);
     void _launch_pending();
     void _feed_aim_preview();
     void _clear_attack_state();
+    // The attacking side's own steps.
+    void _aerosol_step(float dt);
+    void _launch();
+    void _launch_mist();
+    engine::Vec2 _clear_start(engine::Vec2 want, float radius) const;
+    float _jug_amount() const;
+    bool _in_water() const;
+    void _apply_relic(std::string_view kind);
     EntitySkin* _skin() const;
 
     TerrainVector _terrain{};
