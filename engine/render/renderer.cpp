@@ -375,6 +375,7 @@ void Renderer::render(SceneTree& tree, int drawable_w, int drawable_h, int windo
             } else {
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             }
+            bool samples_world = false;
             if (!b.material) {
                 glUseProgram(m.batch_program);
                 glUniform4fv(m.batch_projection, 1, proj);
@@ -406,6 +407,7 @@ void Renderer::render(SceneTree& tree, int drawable_w, int drawable_h, int windo
                         int unit = prog.sampler_unit(name);
                         glUseProgram(prog.gl_program());
                         Texture* bound = *t ? t->get() : m.white.get();
+                        if (bound == world_texture().get()) samples_world = true;
                         bound->sync();
                         m.bind(unit, bound, bound->options().filter);
                     }
@@ -413,6 +415,7 @@ void Renderer::render(SceneTree& tree, int drawable_w, int drawable_h, int windo
             }
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
             ++_stats.draw_calls;
+            if (samples_world) ++_stats.effect_passes;
         }
         glDisable(GL_SCISSOR_TEST);
         glActiveTexture(GL_TEXTURE0);

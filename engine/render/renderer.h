@@ -19,6 +19,7 @@ class SceneTree;
 struct RenderStats {
     int draw_calls = 0;        ///< glDraw* calls, full-screen passes included
     int fullscreen_passes = 0; ///< world composite and the final copy to the window
+    int effect_passes = 0;     ///< draw calls whose material samples the world picture (screen effects)
     int commands = 0;          ///< canvas commands recorded
     int vertices = 0;          ///< vertices sent
 };
