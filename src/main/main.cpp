@@ -19,6 +19,7 @@
 #include "src/enemies/enemy_base.h"
 #include "src/fx/camera_fx.h"
 #include "src/fx/paper_texture.h"
+#include "src/game/codex.h"
 #include "src/game/page_plan.h"
 #include "src/game/run_state.h"
 #include "src/game/second_order.h"
@@ -31,6 +32,7 @@
 #include "engine/input/input_event.h"
 #include "src/player/player.h"
 #include "src/ui/relic_choice.h"
+#include "src/ui/unlock_flourish.h"
 #include "src/visual/paper_grain.h"
 
 namespace game {
@@ -439,7 +441,18 @@ void Main::_tick_repaint(double) { GameTrace::pending("_tick_repaint"); }
 void Main::_tick_phase(double) { GameTrace::pending("_tick_phase"); }
 void Main::_tick_waves() { GameTrace::pending("_tick_waves"); }
 void Main::_tick_prologue_check(double) { GameTrace::pending("_tick_prologue_check"); }
-void Main::_drain_codex() { GameTrace::pending("_drain_codex"); }
+void Main::_drain_codex() {
+    // Discoveries of the last frame fly to the top of the screen, one flourish for the batch.
+    std::vector<std::string> ids = Codex::take_fresh();
+    if (ids.empty()) return;
+    UnlockFlourish* flourish = _flourish.get();
+    if (!flourish) {
+        flourish = add_child(std::make_unique<UnlockFlourish>());
+        _flourish = engine::Handle<UnlockFlourish>(flourish);
+    }
+    flourish->play(ids);
+    Sfx::play("pick", 1.18f, -1.0f);
+}
 
 void Main::_place_arrival() {
     // The arrival door sits in room 0's left edge; she steps out 60 px inside it.

@@ -35,6 +35,7 @@ class EnemyBase;
 class PaintRenderer;
 class Player;
 class RelicChoice;
+class UnlockFlourish;
 class DoorArrow;
 class DoorLine;
 class EscapeCamera;
@@ -150,6 +151,7 @@ public:
     float _shake = 0.0f;
     double _shake_t = 0.0;
     engine::Handle<RelicChoice> _choice;
+    engine::Handle<UnlockFlourish> _flourish;
     engine::Handle<Player> _player;
 
     // --- doors, room transitions and the camera (main_doors.cpp, main_camera.cpp) ---
