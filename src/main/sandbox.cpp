@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/platform/app.h"
 #include "engine/render/camera.h"
@@ -27,6 +28,8 @@
 #include "src/items/paint_bottle_pickup.h"
 #include "src/items/slime_blob.h"
 #include "src/main/room_walls.h"
+#include "src/mobile/mobile_env.h"
+#include "src/mobile/touch_controls.h"
 #include "src/paint/paint_renderer.h"
 #include "src/player/player.h"
 
@@ -240,13 +243,6 @@ std::string fmt(const char* format, double a, double b = 0.0, double c = 0.0, do
     return buf;
 }
 
-bool touch_mode() {
-    if (engine::App::is_mobile()) return true;
-    const auto& args = engine::App::args();
-    return std::find(args.begin(), args.end(), "--touch") != args.end() ||
-           std::find(args.begin(), args.end(), "--mobile") != args.end();
-}
-
 } // namespace
 
 // --- the sandbox ------------------------------------------------------------------------------
@@ -304,7 +300,12 @@ void Sandbox::on_enter() {
 
 void Sandbox::_build() {
     // Desktop keeps the design aspect in bars; only touch mode grows the view to the screen.
-    tree()->service<engine::Viewport>().set_stretch_expand(touch_mode());
+    MobileEnv::configure(*tree());
+    if (MobileEnv::is_touch()) {
+        add_child(std::make_unique<TouchControls>());
+        // On a desktop forced into touch mode the mouse plays the finger.
+        if (!engine::App::is_mobile()) tree()->service<engine::Input>().set_mouse_as_touch(true);
+    }
 
     add_child(std::make_unique<PaperSheet>());
 

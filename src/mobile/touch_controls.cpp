@@ -344,19 +344,58 @@ void TouchControls::_sync_painter() {
 
 TouchPainter::TouchPainter() : engine::Drawable("TouchPainter") {}
 
+TouchPainter::ButtonsKey TouchPainter::_key() const {
+    ButtonsKey k;
+    for (const TouchButton& b : buttons) k.centers.push_back(b.center);
+    k.held = held;
+    k.color_index = color_index;
+    k.unlocked = unlocked;
+    k.weapon_ready = weapon_ready;
+    return k;
+}
+
 void TouchPainter::draw(engine::Canvas& canvas) {
     _draw_stick(canvas, move, move_radius);
     _draw_stick(canvas, aim, aim_radius);
-    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) _draw_button(canvas, i, buttons[static_cast<size_t>(i)]);
+    ButtonsKey key = _key();
+    if (!_buttons_cache || !(key == _cached_key)) {
+        if (!_buttons_cache) _buttons_cache = std::make_unique<engine::Canvas>();
+        _buttons_cache->clear();
+        _buttons_cache->begin_item(nullptr, engine::Affine2::identity(), Color::white(), nullptr);
+        for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
+            _draw_button(*_buttons_cache, i, buttons[static_cast<size_t>(i)]);
+        _cached_key = std::move(key);
+    }
+    if (!_buttons_cache->vertices().empty()) canvas.triangles(_buttons_cache->vertices());
 }
+
+namespace {
+
+// A plate under a ring of the same segment count: the ring covers its edge, so the plate needs no
+// soft rim of its own, and a plain fan costs a third of an anti-aliased disc.
+void plate(engine::Canvas& canvas, Vec2 c, float r, int segments, Color color) {
+    std::vector<engine::CanvasVertex> v;
+    v.reserve(static_cast<size_t>(segments) * 3);
+    Vec2 prev = c + Vec2{r, 0.0f};
+    for (int i = 1; i <= segments; ++i) {
+        const Vec2 next = c + Vec2::from_angle(2.0f * PI * static_cast<float>(i % segments) / segments) * r;
+        v.push_back({c, {}, color});
+        v.push_back({prev, {}, color});
+        v.push_back({next, {}, color});
+        prev = next;
+    }
+    canvas.triangles(v);
+}
+
+} // namespace
 
 void TouchPainter::_draw_stick(engine::Canvas& canvas, const Stick& s, float radius) const {
     if (!s.shown) return;
-    canvas.circle(s.center, radius, STICK_BASE);
-    canvas.arc(s.center, radius, 0.0f, 2.0f * PI, 56, RING, 2.0f);
+    plate(canvas, s.center, radius, 56, STICK_BASE);
+    canvas.arc(s.center, radius, 0.0f, 2.0f * PI, 57, RING, 2.0f);
     const Vec2 knob = s.center + s.offset * radius;
-    canvas.circle(knob, 0.42f * radius, PLATE);
-    canvas.arc(knob, 0.42f * radius, 0.0f, 2.0f * PI, 40, RING, 2.0f);
+    plate(canvas, knob, 0.42f * radius, 40, PLATE);
+    canvas.arc(knob, 0.42f * radius, 0.0f, 2.0f * PI, 41, RING, 2.0f);
 }
 
 namespace {
@@ -371,8 +410,8 @@ void TouchPainter::_draw_button(engine::Canvas& canvas, int index, const TouchBu
     const float r = b.radius;
     const Vec2 c = b.center;
     const bool is_held = index != TouchControls::FIRE && held.count(index) > 0;
-    canvas.circle(c, r, is_held ? PLATE_HELD : PLATE);
-    canvas.arc(c, r, 0.0f, 2.0f * PI, 44, RING, 2.2f);
+    plate(canvas, c, r, 44, is_held ? PLATE_HELD : PLATE);
+    canvas.arc(c, r, 0.0f, 2.0f * PI, 45, RING, 2.2f);
     const std::string_view g = b.glyph;
     if (g == "fire") {
         canvas.circle(c + Vec2{0.0f, 0.08f * r}, 0.34f * r, INK);
@@ -393,10 +432,10 @@ void TouchPainter::_draw_button(engine::Canvas& canvas, int index, const TouchBu
         const bool open = unlocked[static_cast<size_t>(ci)];
         canvas.circle(c, 0.6f * r, with_alpha(SHOW[static_cast<size_t>(ci)], open ? 1.0f : 0.3f));
         if (!open) strike(canvas, c, r);
-        if (ci == color_index) canvas.arc(c, 0.8f * r, 0.0f, 2.0f * PI, 44, with_alpha(INK, 0.85f), 3.4f);
+        if (ci == color_index) canvas.arc(c, 0.8f * r, 0.0f, 2.0f * PI, 45, with_alpha(INK, 0.85f), 3.4f);
     } else if (g == "weapon") {
         const Color ink = weapon_ready ? INK : with_alpha(INK, 0.3f);
-        canvas.arc(c, 0.4f * r, -2.5f, 2.3f, 28, ink, 3.2f);
+        canvas.arc(c, 0.4f * r, -2.5f, 2.3f, 29, ink, 3.2f);
         const Vec2 e = c + Vec2::from_angle(2.3f) * (0.4f * r);
         const std::array<Vec2, 3> head{e + Vec2{-0.02f * r, -0.2f * r}, e + Vec2{0.2f * r, 0.02f * r},
                                        e + Vec2{-0.16f * r, 0.12f * r}};

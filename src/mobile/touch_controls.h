@@ -7,6 +7,7 @@
 // "[PERF]" lines for diagnosing devices.
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@
 #include "engine/math/vec2.h"
 #include "engine/render/drawable.h"
 #include "engine/render/screen_layer.h"
+
+namespace engine {
+class Canvas;
+}
 
 namespace game {
 
@@ -58,8 +63,22 @@ public:
     void draw(engine::Canvas& canvas) override;
 
 private:
+    // The buttons change only when a copy above changes, so their shapes are built once then and
+    // replayed as one batch of triangles; the sticks follow the fingers and are drawn live.
+    struct ButtonsKey {
+        std::vector<engine::Vec2> centers;
+        std::set<int> held;
+        int color_index = -1;
+        std::array<bool, 3> unlocked{};
+        bool weapon_ready = false;
+        bool operator==(const ButtonsKey&) const = default;
+    };
+    ButtonsKey _key() const;
     void _draw_stick(engine::Canvas& canvas, const Stick& s, float radius) const;
     void _draw_button(engine::Canvas& canvas, int index, const TouchButton& b) const;
+
+    std::unique_ptr<engine::Canvas> _buttons_cache;
+    ButtonsKey _cached_key;
 };
 
 class TouchControls : public engine::ScreenLayer {

@@ -57,14 +57,6 @@ void Player::on_enter() {
     });
 }
 
-AimPreview* Player::aim_preview() const {
-    return _preview.get();
-}
-
-Vec2 Player::aim_point() const {
-    return global_mouse_position();
-}
-
 // --- the physics step -------------------------------------------------------------------------
 
 void Player::fixed_update(double dt) {
@@ -197,9 +189,8 @@ void Player::_read_color_keys() {
     if (_color_idx != before) _other_idx = before;
 }
 
-// Aiming fills this in; the body's step already calls it in order. The attacking side's hooks
-// live in player_weapons.cpp.
-void Player::_feed_aim_preview() {}
+// The attacking side's hooks live in player_weapons.cpp, aiming and the preview's feed in
+// player_aim.cpp.
 
 void Player::update(double dt) {
     const float step = static_cast<float>(dt);
@@ -259,6 +250,7 @@ void Player::respawn() {
     external_vel = {};
     _bounce_time = 0.0f;
     _clear_attack_state();
+    _pad_aim_world_valid = false;
     visible = true;
     set_fixed_updating(true);
     Sfx::play("paper_open", 1.0f, -7.0f);

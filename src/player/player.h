@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/physics/character_body.h"
 #include "src/core/body_protocol.h"
 #include "src/core/paint_color.h"
+#include "src/mobile/touch_operable.h"
 #include "src/visual/entity_skin.h"
 
 namespace game {
@@ -24,7 +26,8 @@ namespace game {
 class AimPreview;
 class PaintRenderer;
 
-class Player : public engine::CharacterBody, public Damageable, public Facing, public RelicHolder {
+class Player : public engine::CharacterBody, public Damageable, public Facing, public RelicHolder,
+               public TouchOperable {
 public:
     static constexpr float ACCEL = 1500.0f;
     static constexpr float SLIP_ACCEL = 90.0f;
@@ -245,11 +248,50 @@ public:
     void activate_relic(std::string_view kind) override;
     void activate_page_power(std::string_view kind) override;
 
-    // --- aiming ---
-    /// Where she aims, world px: the pointer.
+    // ==== aiming, the aim preview's feed and the touch controls' calls (src/player/player_aim.cpp) ====
+    static constexpr float PAD_AIM_DEADZONE = 0.2f;
+    static constexpr float TOUCH_AIM_DEADZONE = 0.06f;
+    /// A full stick reaches this much past MIN_THROW_RANGE, px.
+    static constexpr float STICK_AIM_SPAN = 450.0f;
+    /// In touch mode without a stick aim she aims this far ahead on her facing side, px.
+    static constexpr float TOUCH_AIM_AHEAD = 70.0f;
+    /// A mouse motion longer than this in one event ends stick aiming (not in touch mode), px.
+    static constexpr float MOUSE_AIM_MOVE = 2.0f;
+    /// The overflow pair meets once its bottles lie this close, checked every 1/60 s of flight.
+    static constexpr float OVERFLOW_MEET = 22.0f;
+    static constexpr float OVERFLOW_WASH = 0.35f;
+    static constexpr float PREVIEW_SPRAY_DEG = 44.0f;
+    static constexpr float PREVIEW_AEROSOL_DEG = 60.0f;
+
+    // Stick aiming, kept across calls so the last stick aim holds after the stick is let go.
+    mutable bool _pad_aiming = false;
+    mutable engine::Vec2 _pad_aim_dir{1.0f, 0.0f};
+    mutable float _pad_aim_dist = 0.0f;
+    mutable engine::Vec2 _pad_aim_world{};
+    mutable bool _pad_aim_world_valid = false;
+    mutable engine::Vec2 _pad_aim_last_stick{};
+
+    /// Where she aims, world px, computed afresh at every call: the touch fire pad, then the first
+    /// gamepad's right stick, a held stick aim, 70 px ahead in touch mode, else the mouse pointer.
     engine::Vec2 aim_point() const;
+    /// The selected paint value.
+    PaintValue aim_color() const { return selected_paint(); }
     /// The preview she feeds (null before she has entered the scene or once it is gone).
     AimPreview* aim_preview() const;
+    /// Where the jug's overflow pair, thrown now, meets (world px).
+    engine::Vec2 overflow_meeting_point() const;
+    /// The reaction id a throw now would leave at its landing cell; -1 without a paint grid.
+    int predicted_reaction() const;
+    /// Outside touch mode, a mouse motion of more than 2 px in one event ends stick aiming.
+    /// Called with every input event no on-screen control has taken.
+    void aim_input(const engine::InputEvent& event);
+
+    std::optional<int> touch_color_index() const override { return color_index(); }
+    std::optional<bool> touch_color_unlocked(int i) const override { return is_color_unlocked(i); }
+    std::optional<int> touch_weapon_count() const override { return weapon_count(); }
+    bool touch_choose_color(int i) override;
+    bool touch_cycle_weapon() override;
+    // ==== end of aiming ====
 
     // --- acting, passed on to her drawing ---
     void act(std::string_view kind, float dur = 0.4f, float dir = 1.0f);

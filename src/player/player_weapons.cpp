@@ -125,6 +125,7 @@ bool Player::cycle_weapon() {
 }
 
 void Player::on_unhandled_input(const engine::InputEvent& event) {
+    aim_input(event);
     const bool swap = event.is_key_press(engine::Key::Q) ||
                       (event.kind == engine::InputEventKind::GAMEPAD_BUTTON && event.pressed &&
                        event.gamepad_button == engine::GamepadButton::X);

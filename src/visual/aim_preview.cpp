@@ -31,10 +31,6 @@ AimPreview::AimPreview() : engine::PlacedNode("AimPreview") {
     draw_order = DRAW_ORDER;
 }
 
-void AimPreview::update(double) {
-    // Drawn afresh every displayed frame from the fields of the last physics step.
-}
-
 Vec2 AimPreview::arc_point(Vec2 dir, float t) const {
     const Vec2 p0 = origin_offset;
     const Vec2 p2 = dir * aim_range;

@@ -24,7 +24,6 @@ public:
 
     /// Draws the current mode and its centre mark in the preview's own coordinates (her position).
     void draw(engine::Canvas& canvas) override;
-    void update(double dt) override;
 
     /// The arc's point at t (0..1): the quadratic from `origin_offset` to dir × `aim_range`, lifted
     /// 2 × ARC_LIFT at its control point so its middle stands ARC_LIFT above the chord.

@@ -1,6 +1,8 @@
 # Cases of tests/src/player (game_tests; render cases go to render_tests).
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/player_test.cpp)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/aim_test.cpp)
 # The heroine's weapons and her bottles in flight.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/weapons_test.cpp)
