@@ -149,6 +149,21 @@ TEST_F(DoorsRender, RedPaintShimmersUnderTheHazeBesideAnOpenDoor) {
     const float lum_on = test_support::mean_color(on, 64 + 800, 36 + 140, 64 + 920, 36 + 260).luminance();
     EXPECT_NEAR(lum_on, lum_off, 0.03f);
 
+    // Panned 57.6 px right (a focus at its farthest): the ripple stays on the paint.
+    m->_transitioning = true; // the room camera leaves the position alone
+    m->_cam->position.x += 57.6f;
+    h.frames(1);
+    EXPECT_NEAR(fx->haze_origin().x, 64.0f - 57.6f, 0.01f);
+    fx->haze_layer()->visible = false;
+    const Image pan_off = render(h.tree());
+    fx->haze_layer()->visible = true;
+    const Image pan_on = render(h.tree());
+    const int dx = -58;
+    EXPECT_GT(changed(pan_off, pan_on, 64 + dx + 820, 36 + 160, 64 + dx + 900, 36 + 240), 200) << "the red ripples";
+    EXPECT_EQ(changed(pan_off, pan_on, 64 + dx + 260, 36 + 400, 64 + dx + 340, 36 + 480), 0) << "blue stays still";
+    EXPECT_EQ(changed(pan_off, pan_on, 64 + dx + 960, 36 + 160, 64 + dx + 1040, 36 + 240), 0)
+        << "nothing ripples beside the paint";
+
     // The whole frame with the haze, then the red disc and the open door at three times, without and with.
     Image sheet(1280, 720 + 3 * 160);
     sheet.fill(Color{0.1f, 0.1f, 0.1f, 1.0f});
