@@ -55,7 +55,8 @@ struct Scene {
         in.feed_event(engine::InputEvent::make_touch(0, true, {200.0f, 450.0f}));
         in.feed_event(engine::InputEvent::make_touch(1, true, pad));
         tree.advance(1.0 / 60.0);
-        in.feed_event(engine::InputEvent::make_drag(0, {210.0f, 450.0f}, {}));
+        // The move thumb rests inside the dead zone, so she stands on the painted floor throughout.
+        in.feed_event(engine::InputEvent::make_drag(0, {202.0f, 450.0f}, {}));
         in.feed_event(engine::InputEvent::make_drag(1, pad + Vec2{60.0f, -10.0f}, {}));
         tree.advance(1.0 / 60.0);
     }
