@@ -4,9 +4,11 @@
 // The real input map drives her; F1 to F3 lay red, yellow and blue at the pointer, F4 washes
 // there, F5 clears the floor, F6 sets a card guard at the pointer, F7 lays a light touch of blue
 // that chills caramel, F8 grants the crystal relic, F9 throws a ring of shards from the pointer,
-// F10 and F11 set guards of mass 1.6 and 2.6, and she comes back 1.4 s after a death. A readout shows her hp, speed,
-// the paint under her and her colours, and the enemy under the pointer; a trace shows where she
-// went in the last 3 s.
+// F10 and F11 set guards of mass 1.6 and 2.6, and she comes back 1.4 s after a death. She starts
+// with the description's relics (by default the three weapon relics, on the jug), so Q, the
+// colour keys and the left mouse play every weapon. A readout shows her hp, speed, the paint
+// under her, her colours, weapon, aerosol fuel and relics, and the enemy under the pointer; a
+// trace shows where she went in the last 3 s.
 // Run it with `paintbook --scene sandbox`; no menu leads here.
 #include <deque>
 #include <string>
