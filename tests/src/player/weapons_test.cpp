@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/input_event.h"
+#include "src/main/sandbox.h"
 #include "src/game/run_state.h"
 #include "tests/src/player/weapons_fixture.h"
 #include "tests/support/log_capture.h"
@@ -505,6 +508,29 @@ TEST_F(WeaponsTest, APointerOnHerThrowsToHerRight) {
     EXPECT_FALSE(std::isnan(bottles()[0]->direction.x));
     steps(60);
     EXPECT_GT(renderer->sample(HERE + Vec2{70.0f, 0.0f}).red, 0.4f);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(WeaponsTest, TheSandboxGivesHerItsRelicsAndSkipsUnknownOnesWithOneLine) {
+    test_support::LogCapture log;
+    const SandboxConfig c = SandboxConfig::from_json(nlohmann::json::parse(R"({"relics": ["roller", "nope", 3]})"));
+    EXPECT_EQ(c.relics, (std::vector<std::string>{"roller", "nope"}));
+    EXPECT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(SandboxConfig{}.relics, (std::vector<std::string>{"spray", "aerosol", "roller"}));
+
+    log.clear();
+    Sandbox* box = h.add(std::make_unique<Sandbox>(c));
+    steps(1);
+    ASSERT_NE(box->player(), nullptr);
+    EXPECT_EQ(box->player()->weapon_count(), 2);
+    EXPECT_EQ(box->player()->weapon(), "jug");
+    EXPECT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(log.count_containing("nope"), 1u);
 }
 
 } // namespace
