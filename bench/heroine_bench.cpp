@@ -34,7 +34,8 @@ struct Scene {
         engine::Resources::global().set_data_root(PAINTBOOK_BUILD_DIR);
         game::RunState::reset();
         game::MobileEnv::set_touch_override(true);
-        for (const char* a : {"throw", "dash", "ui_cancel"}) tree.service<engine::Input>().action_map().add_action(a);
+        for (const char* a : {"throw", "dash", "ui_cancel"})
+            tree.service<engine::Input>().action_map().add_action(a);
         auto r = std::make_unique<game::PaintRenderer>();
         r->room_size = {1152.0f, 648.0f};
         r->cell_size = 12.0f;
@@ -65,7 +66,8 @@ struct Scene {
 
 // Batches the renderer would need for the preview and the touch overlay: a new one wherever the
 // texture, material or clip changes between their consecutive commands.
-int overlay_batches(const engine::FrameRecorder& rec, const engine::Drawable* preview, const engine::Drawable* painter) {
+int overlay_batches(const engine::FrameRecorder& rec, const engine::Drawable* preview,
+                    const engine::Drawable* painter) {
     int batches = 0;
     for (const auto& pass : rec.passes()) {
         const void* tex = nullptr;

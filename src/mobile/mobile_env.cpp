@@ -11,7 +11,8 @@
 namespace game {
 
 bool MobileEnv::forced(const std::vector<std::string>& args) {
-    return std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--touch" || a == "--mobile"; });
+    return std::any_of(args.begin(), args.end(),
+                       [](const std::string& a) { return a == "--touch" || a == "--mobile"; });
 }
 
 bool MobileEnv::forced() {
@@ -36,12 +37,14 @@ void MobileEnv::strip_mouse_bindings(engine::ActionMap& map) {
     for (const std::string& name : map.actions()) {
         const std::vector<engine::InputEvent> events = map.events(name);
         const bool has_mouse = std::any_of(events.begin(), events.end(), [](const engine::InputEvent& e) {
-            return e.kind == engine::InputEventKind::MOUSE_BUTTON || e.kind == engine::InputEventKind::MOUSE_MOTION;
+            return e.kind == engine::InputEventKind::MOUSE_BUTTON ||
+                   e.kind == engine::InputEventKind::MOUSE_MOTION;
         });
         if (!has_mouse) continue;
         map.clear_events(name);
         for (const engine::InputEvent& e : events)
-            if (e.kind != engine::InputEventKind::MOUSE_BUTTON && e.kind != engine::InputEventKind::MOUSE_MOTION)
+            if (e.kind != engine::InputEventKind::MOUSE_BUTTON &&
+                e.kind != engine::InputEventKind::MOUSE_MOTION)
                 map.add_event(name, e);
     }
 }

@@ -125,7 +125,8 @@ void TouchControls::_layout() {
     _layout_w = w;
     const float dx = (w - REF_W) * WIDE_SHIFT;
     _buttons.assign(BUTTONS.begin(), BUTTONS.end());
-    for (TouchButton& b : _buttons) b.center.x += dx;
+    for (TouchButton& b : _buttons)
+        b.center.x += dx;
     if (TouchPainter* p = _painter.get()) p->buttons = _buttons;
 }
 
@@ -156,7 +157,8 @@ void TouchControls::_poll_heroine() {
     const TouchOperable* op = dynamic_cast<const TouchOperable*>(hero);
     const int cur = op ? op->touch_color_index().value_or(-1) : -1;
     std::array<bool, 3> unlocked{true, true, true};
-    for (int i = 0; i < 3; ++i) unlocked[static_cast<size_t>(i)] = op ? op->touch_color_unlocked(i).value_or(true) : true;
+    for (int i = 0; i < 3; ++i)
+        unlocked[static_cast<size_t>(i)] = op ? op->touch_color_unlocked(i).value_or(true) : true;
     const bool ready = (op ? op->touch_weapon_count().value_or(1) : 1) > 1;
     if (cur != p->color_index || unlocked != p->unlocked || ready != p->weapon_ready) {
         p->color_index = cur;
@@ -217,7 +219,8 @@ void TouchControls::_touch_down(int finger, Vec2 p) {
             _move_active = true;
             _move_vector = {};
             const bool throwing = tree() && tree()->service<engine::Input>().is_held("throw");
-            _debug = printf_text("移动摇杆 @(%d,%d)", px(p.x), px(p.y)) + (throwing ? " throw=ON" : " throw=off");
+            _debug =
+                printf_text("移动摇杆 @(%d,%d)", px(p.x), px(p.y)) + (throwing ? " throw=ON" : " throw=off");
         } else {
             _debug = "右半屏空白（瞄准请用开火摇杆）";
         }
@@ -228,8 +231,12 @@ void TouchControls::_touch_down(int finger, Vec2 p) {
 
 void TouchControls::_fire(int index) {
     switch (index) {
-    case FIRE: _press("throw"); return;
-    case DASH: _press("dash"); return;
+    case FIRE:
+        _press("throw");
+        return;
+    case DASH:
+        _press("dash");
+        return;
     case PAUSE:
         // Injected after the touch that asked for it is done, never inside it.
         if (tree() && !_cancel_queued) {
@@ -242,7 +249,8 @@ void TouchControls::_fire(int index) {
             });
         }
         return;
-    default: break;
+    default:
+        break;
     }
     engine::Node* hero = _heroine();
     if (!hero) {
@@ -318,7 +326,8 @@ void TouchControls::_touch_up(int finger) {
 void TouchControls::release_all() {
     if (tree()) {
         engine::Input& in = tree()->service<engine::Input>();
-        for (const std::string& a : _pressed) in.release(a);
+        for (const std::string& a : _pressed)
+            in.release(a);
     }
     _pressed.clear();
     _button_fingers.clear();
@@ -337,7 +346,8 @@ void TouchControls::_sync_painter() {
     p->move = {_move_center, _move_knob, _move_active};
     p->aim = {_pad_center, _aim_stick, _aim_held};
     p->held.clear();
-    for (const auto& [finger, index] : _button_fingers) p->held.insert(index);
+    for (const auto& [finger, index] : _button_fingers)
+        p->held.insert(index);
 }
 
 // --- the painter -------------------------------------------------------------------------------
@@ -346,7 +356,8 @@ TouchPainter::TouchPainter() : engine::Drawable("TouchPainter") {}
 
 TouchPainter::ButtonsKey TouchPainter::_key() const {
     ButtonsKey k;
-    for (const TouchButton& b : buttons) k.centers.push_back(b.center);
+    for (const TouchButton& b : buttons)
+        k.centers.push_back(b.center);
     k.held = held;
     k.color_index = color_index;
     k.unlocked = unlocked;
@@ -428,7 +439,8 @@ void TouchPainter::_draw_button(engine::Canvas& canvas, int index, const TouchBu
         }
     } else if (g == "c1" || g == "c2" || g == "c3") {
         const int ci = g[1] - '1';
-        static constexpr std::array<Color, 3> SHOW{PaintColor::SHOW_R, PaintColor::SHOW_Y, PaintColor::SHOW_B};
+        static constexpr std::array<Color, 3> SHOW{PaintColor::SHOW_R, PaintColor::SHOW_Y,
+                                                   PaintColor::SHOW_B};
         const bool open = unlocked[static_cast<size_t>(ci)];
         canvas.circle(c, 0.6f * r, with_alpha(SHOW[static_cast<size_t>(ci)], open ? 1.0f : 0.3f));
         if (!open) strike(canvas, c, r);

@@ -55,7 +55,7 @@ public:
     float aim_radius = 150.0f;
     Stick move;
     Stick aim;
-    std::set<int> held;  ///< buttons held by a finger
+    std::set<int> held; ///< buttons held by a finger
     int color_index = -1;
     std::array<bool, 3> unlocked{true, true, true};
     bool weapon_ready = true;

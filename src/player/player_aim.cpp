@@ -45,8 +45,9 @@ Vec2 Player::aim_point() const {
         if (m > TOUCH_AIM_DEADZONE) {
             _pad_aiming = true;
             _pad_aim_dir = s / m;
-            _pad_aim_dist = MIN_THROW_RANGE +
-                            STICK_AIM_SPAN * std::clamp((m - TOUCH_AIM_DEADZONE) / (1.0f - TOUCH_AIM_DEADZONE), 0.0f, 1.0f);
+            _pad_aim_dist = MIN_THROW_RANGE + STICK_AIM_SPAN * std::clamp((m - TOUCH_AIM_DEADZONE) /
+                                                                              (1.0f - TOUCH_AIM_DEADZONE),
+                                                                          0.0f, 1.0f);
             // The point stays put in the world while she walks, until the finger moves the pad.
             if (!_pad_aim_world_valid || s.distance_squared_to(_pad_aim_last_stick) > 0.0001f) {
                 _pad_aim_world = here + _pad_aim_dir * _pad_aim_dist;
@@ -61,13 +62,15 @@ Vec2 Player::aim_point() const {
     if (t) {
         const engine::Input& in = t->service<engine::Input>();
         if (in.has_gamepad()) {
-            const Vec2 stick{in.gamepad_axis(engine::GamepadAxis::RIGHT_X), in.gamepad_axis(engine::GamepadAxis::RIGHT_Y)};
+            const Vec2 stick{in.gamepad_axis(engine::GamepadAxis::RIGHT_X),
+                             in.gamepad_axis(engine::GamepadAxis::RIGHT_Y)};
             const float m = stick.length();
             if (m > PAD_AIM_DEADZONE) {
                 _pad_aiming = true;
                 _pad_aim_dir = stick / m;
-                _pad_aim_dist = MIN_THROW_RANGE +
-                                STICK_AIM_SPAN * std::clamp((m - PAD_AIM_DEADZONE) / (1.0f - PAD_AIM_DEADZONE), 0.0f, 1.0f);
+                _pad_aim_dist = MIN_THROW_RANGE + STICK_AIM_SPAN * std::clamp((m - PAD_AIM_DEADZONE) /
+                                                                                  (1.0f - PAD_AIM_DEADZONE),
+                                                                              0.0f, 1.0f);
                 _pad_aim_world_valid = false;
             }
         }
@@ -90,7 +93,8 @@ Vec2 Player::aim_point() const {
     }
 
     // 4. Touch mode without a stick aim: a little ahead of her.
-    if (MobileEnv::is_touch()) return here + Vec2{static_cast<float>(_face < 0 ? -1 : 1) * TOUCH_AIM_AHEAD, 0.0f};
+    if (MobileEnv::is_touch())
+        return here + Vec2{static_cast<float>(_face < 0 ? -1 : 1) * TOUCH_AIM_AHEAD, 0.0f};
 
     // 5. The mouse.
     return global_mouse_position();
@@ -151,7 +155,8 @@ void Player::_feed_aim_preview() {
         p->aim_range = overflow_meeting_point().distance_to(global_position());
     p->origin_offset = MUZZLE_OFFSET;
     p->splash_radius = splash_radius();
-    p->spread_deg = _weapon == W_SPRAY ? PREVIEW_SPRAY_DEG : (_weapon == W_AEROSOL ? PREVIEW_AEROSOL_DEG : 0.0f);
+    p->spread_deg =
+        _weapon == W_SPRAY ? PREVIEW_SPRAY_DEG : (_weapon == W_AEROSOL ? PREVIEW_AEROSOL_DEG : 0.0f);
     p->melee = _weapon == W_ROLLER;
     p->uncertain = jug && _relic_tension;
     p->reload_ratio = _weapon == W_AEROSOL ? aerosol_reload_ratio() : 0.0f;

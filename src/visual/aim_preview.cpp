@@ -84,7 +84,8 @@ void AimPreview::_draw_cone(engine::Canvas& canvas, Vec2 dir) const {
     canvas.polygon(fan, fan_fill);
 
     for (int i = 0; i < n; ++i) {
-        const Vec2 at = Vec2::from_angle(base - half + static_cast<float>(i) / (n - 1) * 2.0f * half) * aim_range;
+        const Vec2 at =
+            Vec2::from_angle(base - half + static_cast<float>(i) / (n - 1) * 2.0f * half) * aim_range;
         canvas.circle(at, splash_radius, fill);
         ring(canvas, at, splash_radius, 24, edge, 1.5f);
     }

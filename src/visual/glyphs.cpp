@@ -31,8 +31,8 @@ bool Glyphs::known(std::string_view kind) {
            kind == "angry" || kind == "sleep";
 }
 
-void Glyphs::draw_emote(engine::Canvas& canvas, std::string_view kind, Vec2 point, float scale, float rotation,
-                        float alpha, float t) {
+void Glyphs::draw_emote(engine::Canvas& canvas, std::string_view kind, Vec2 point, float scale,
+                        float rotation, float alpha, float t) {
     if (!known(kind)) return;
     const Color ink = faded(INK, alpha);
     const Color hot = faded(HOT, alpha);
@@ -53,7 +53,8 @@ void Glyphs::draw_emote(engine::Canvas& canvas, std::string_view kind, Vec2 poin
     } else if (kind == "note") {
         canvas.circle({-3.0f, 6.0f}, 3.0f, ink);
         canvas.line({0.0f, 6.0f}, {0.0f, -11.0f}, ink, 2.0f);
-        const std::array<Vec2, 4> flag{Vec2{0.0f, -11.0f}, Vec2{6.0f, -8.0f}, Vec2{5.0f, -3.5f}, Vec2{0.0f, -6.0f}};
+        const std::array<Vec2, 4> flag{Vec2{0.0f, -11.0f}, Vec2{6.0f, -8.0f}, Vec2{5.0f, -3.5f},
+                                       Vec2{0.0f, -6.0f}};
         const std::array<Color, 1> c{ink};
         canvas.polygon(flag, c);
     } else if (kind == "heart") {

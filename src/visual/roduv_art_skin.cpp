@@ -45,7 +45,8 @@ void RoduvArtSkin::on_enter() {
     // A missing picture is reported once by the loader; the marks still draw without it.
     engine::Resources& res = engine::Resources::global();
     const char* frames[4] = {IDLE, WALK, THROW, HURT};
-    for (int i = 0; i < 4; ++i) _tex[i] = res.load_texture(frames[i]);
+    for (int i = 0; i < 4; ++i)
+        _tex[i] = res.load_texture(frames[i]);
     auto make = [this](const char* name, Vec2 at) {
         auto sprite = std::make_unique<engine::Sprite>(name);
         sprite->texture = _tex[0];
@@ -197,7 +198,8 @@ void RoduvArtSkin::draw(engine::Canvas& canvas) {
     const float bar_top = head - 21.5f + _bob;
     canvas.rect(engine::Rect::from_xywh(-BAR_W * 0.5f, bar_top, BAR_W, BAR_H), BAR_BACK);
     const float share = p->max_hp > 0.0f ? std::clamp(p->hp / p->max_hp, 0.0f, 1.0f) : 0.0f;
-    if (share > 0.0f) canvas.rect(engine::Rect::from_xywh(-BAR_W * 0.5f, bar_top, BAR_W * share, BAR_H), BAR_FILL);
+    if (share > 0.0f)
+        canvas.rect(engine::Rect::from_xywh(-BAR_W * 0.5f, bar_top, BAR_W * share, BAR_H), BAR_FILL);
 
     const std::string& kind = _stage.em_kind;
     const float a = _stage.em_alpha;

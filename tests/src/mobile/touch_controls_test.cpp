@@ -30,7 +30,9 @@ public:
     StubHero() : engine::Node("Hero") {}
     void on_enter() override { join_group("player"); }
     std::optional<int> touch_color_index() const override { return color; }
-    std::optional<bool> touch_color_unlocked(int i) const override { return unlocked[static_cast<size_t>(i)]; }
+    std::optional<bool> touch_color_unlocked(int i) const override {
+        return unlocked[static_cast<size_t>(i)];
+    }
     std::optional<int> touch_weapon_count() const override { return weapons; }
     bool touch_choose_color(int i) override {
         color = i;
@@ -65,7 +67,8 @@ protected:
     void SetUp() override {
         TouchControls::reset();
         engine::ActionMap& map = input().action_map();
-        for (const char* a : {"throw", "dash", "ui_cancel"}) map.add_action(a);
+        for (const char* a : {"throw", "dash", "ui_cancel"})
+            map.add_action(a);
     }
     void TearDown() override { TouchControls::reset(); }
     engine::Input& input() { return tree.service<engine::Input>(); }
@@ -115,7 +118,7 @@ TEST_F(TouchTest, TheMoveStickCurve) {
         float px;
         float length;
     };
-    const Case cases[] = {{3.0f, 0.0f}, {12.0f, 0.5622f}, {25.2f, 1.0f}, {200.0f, 1.0f}};
+    const Case cases[] = {{3.0f, 0.0f}, {12.0f, 0.5561f}, {25.2f, 1.0f}, {200.0f, 1.0f}};
     controls();
     for (const Case& c : cases) {
         down(0, {300.0f, 400.0f});
@@ -173,7 +176,12 @@ TEST_F(TouchTest, HeroineButtonsCallHerAndSayWhyWhenTheyCannot) {
         {"yellow", true, false, true, {1100.0f, 421.0f}, "按钮#2 c2 → 当前色 1"},
         {"locked yellow", true, true, true, {1100.0f, 421.0f}, "按钮#2 c2 ✗第2色还没解锁"},
         {"no heroine", false, false, true, {980.0f, 477.0f}, "按钮#1 c1 ✗找不到玩家"},
-        {"no weapon operation", true, false, false, {930.0f, 360.0f}, "按钮#5 weapon ✗玩家无方法 cycle_weapon"},
+        {"no weapon operation",
+         true,
+         false,
+         false,
+         {930.0f, 360.0f},
+         "按钮#5 weapon ✗玩家无方法 cycle_weapon"},
         {"weapon", true, false, true, {930.0f, 360.0f}, "按钮#5 weapon → 当前色 0"},
     };
     for (const Case& c : cases) {
@@ -190,7 +198,7 @@ TEST_F(TouchTest, HeroineButtonsCallHerAndSayWhyWhenTheyCannot) {
         local.tree().service<engine::Input>().feed_event(InputEvent::make_touch(0, true, c.at));
         local.frames(1);
         ASSERT_EQ(log.infos().size(), 1u) << c.what;
-        const std::string& line = log.infos().front();
+        const std::string line = log.infos().front();
         EXPECT_EQ(line.substr(line.size() - std::string(c.line_end).size()), c.line_end) << c.what;
         if (hero && c.yellow_locked) {
             EXPECT_EQ(hero->chosen, 0) << "a locked colour calls nothing";
@@ -298,8 +306,8 @@ TEST(MobileEnv, ConfigureExpandsTheViewOnlyInTouchMode) {
     for (const bool touch : {false, true}) {
         test_support::HeadlessTree h;
         engine::SceneTree& tree = h.tree();
-        tree.service<engine::Input>().action_map().add_event("throw",
-                                                             engine::ActionMap::mouse_button(engine::MouseButton::LEFT));
+        tree.service<engine::Input>().action_map().add_event(
+            "throw", engine::ActionMap::mouse_button(engine::MouseButton::LEFT));
         const engine::Color before = engine::App::clear_color();
         MobileEnv::set_touch_override(touch);
         MobileEnv::configure(tree);

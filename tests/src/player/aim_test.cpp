@@ -46,8 +46,11 @@ TEST_F(AimTest, TheJugReachesTheClampedPointerDistance) {
         bool tension;
         float range;
     };
-    const Case cases[] = {{30.0f, false, 70.0f}, {300.0f, false, 300.0f}, {900.0f, false, 520.0f},
-                          {900.0f, true, 367.0f}, {30.0f, true, 70.0f}};
+    const Case cases[] = {{30.0f, false, 70.0f},
+                          {300.0f, false, 300.0f},
+                          {900.0f, false, 520.0f},
+                          {900.0f, true, 367.0f},
+                          {30.0f, true, 70.0f}};
     Player* p = heroine({300.0f, 300.0f});
     steps(1);
     for (const Case& c : cases) {
@@ -67,7 +70,8 @@ TEST_F(AimTest, AGamepadAimHoldsUntilTheMouseMovesMoreThanTwoPixels) {
     right_stick({0.0f, 0.1f}); // let go: inside the dead zone
     EXPECT_TRUE(p->aim_point().is_equal_approx({300.0f, 595.0f}, 1e-3f));
     p->aim_input(InputEvent::make_mouse_motion({101.0f, 101.0f}, {1.0f, 1.0f}));
-    EXPECT_TRUE(p->aim_point().is_equal_approx({300.0f, 595.0f}, 1e-3f)) << "a twitch of 1.4 px keeps the stick aim";
+    EXPECT_TRUE(p->aim_point().is_equal_approx({300.0f, 595.0f}, 1e-3f))
+        << "a twitch of 1.4 px keeps the stick aim";
     p->aim_input(InputEvent::make_mouse_motion({104.0f, 101.0f}, {3.0f, 0.0f}));
     EXPECT_EQ(p->aim_point(), Vec2(100.0f, 100.0f));
 }

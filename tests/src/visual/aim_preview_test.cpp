@@ -31,7 +31,8 @@ protected:
         engine::FrameRecorder rec;
         test_support::record(tree, rec);
         std::vector<engine::DrawCommand> out;
-        for (const auto* c : test_support::commands_of(rec, "AimPreview")) out.push_back(*c);
+        for (const auto* c : test_support::commands_of(rec, "AimPreview"))
+            out.push_back(*c);
         return out;
     }
     static int count(const std::vector<engine::DrawCommand>& cmds, DrawKind kind, float radius = -1.0f) {
@@ -57,7 +58,8 @@ TEST_F(PreviewTest, TheJugArcRisesSixtyPixelsOverItsChordAndEndsInARingAndACross
     EXPECT_EQ(count(cmds, DrawKind::ARC, 64.0f), 1);
     int cross = 0;
     for (const auto& c : cmds)
-        if (c.kind == DrawKind::LINE && c.width == 1.5f && (c.a + c.b).is_equal_approx({600.0f, 0.0f}, 1e-3f)) ++cross;
+        if (c.kind == DrawKind::LINE && c.width == 1.5f && (c.a + c.b).is_equal_approx({600.0f, 0.0f}, 1e-3f))
+            ++cross;
     EXPECT_EQ(cross, 2);
 }
 
@@ -67,7 +69,8 @@ TEST_F(PreviewTest, ConesDrawOneLandingDiscPerPelletAndAReloadArc) {
         int discs;
         bool reload_arc;
     };
-    const Case cases[] = {{44.0f, 260.0f, 34.0f, 0.0f, 5, false}, {60.0f, 235.0f, 22.0f, 1.0f, 6, true},
+    const Case cases[] = {{44.0f, 260.0f, 34.0f, 0.0f, 5, false},
+                          {60.0f, 235.0f, 22.0f, 1.0f, 6, true},
                           {60.0f, 235.0f, 22.0f, 0.5f, 6, true}};
     for (const Case& c : cases) {
         AimPreview* p = preview();
@@ -98,10 +101,10 @@ TEST_F(PreviewTest, PriorityAndMarks) {
         int void_discs;
     };
     const Case cases[] = {
-        {true, false, 44.0f, 4, DrawKind::CIRCLE, 1},    // melee wins over a spread
-        {false, true, 44.0f, 4, DrawKind::CIRCLE, 0},    // the cone wins over uncertain
-        {false, true, 0.0f, 4, DrawKind::ARC, 1},        // the broken ring, with the void mark
-        {false, false, 0.0f, 0, DrawKind::CIRCLE, 0},    // the arc with a cross for no reaction
+        {true, false, 44.0f, 4, DrawKind::CIRCLE, 1}, // melee wins over a spread
+        {false, true, 44.0f, 4, DrawKind::CIRCLE, 0}, // the cone wins over uncertain
+        {false, true, 0.0f, 4, DrawKind::ARC, 1},     // the broken ring, with the void mark
+        {false, false, 0.0f, 0, DrawKind::CIRCLE, 0}, // the arc with a cross for no reaction
     };
     for (const Case& c : cases) {
         AimPreview* p = preview();

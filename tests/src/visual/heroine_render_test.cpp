@@ -45,12 +45,14 @@ public:
     bool glyphs = false;
     void draw(engine::Canvas& c) override {
         c.rect(engine::Rect{{-2000.0f, -2000.0f}, _size + Vec2{4000.0f, 4000.0f}}, PAPER);
-        for (const engine::Rect& r : frames) c.rect(r, {0.3f, 0.28f, 0.32f, 0.35f}, false, 1.5f);
+        for (const engine::Rect& r : frames)
+            c.rect(r, {0.3f, 0.28f, 0.32f, 0.35f}, false, 1.5f);
         if (!glyphs) return;
         static const char* KINDS[] = {"ask", "bang", "dots", "note", "heart", "angry", "sleep"};
         for (int i = 0; i < 7; ++i)
-            game::Glyphs::draw_emote(c, KINDS[i], {1060.0f + 30.0f * static_cast<float>(i % 4) * 2.0f,
-                                                   470.0f + 70.0f * static_cast<float>(i / 4)},
+            game::Glyphs::draw_emote(c, KINDS[i],
+                                     {1060.0f + 30.0f * static_cast<float>(i % 4) * 2.0f,
+                                      470.0f + 70.0f * static_cast<float>(i / 4)},
                                      2.2f, 0.0f, 1.0f, 0.3f);
     }
 
@@ -171,10 +173,10 @@ TEST_F(HeroineRender, AimPreview) {
     struct Tile {
         const char* what;
         std::string_view weapon;
-        int color;            // her colour
-        int floor;            // colour painted at the landing point, -1 none
+        int color; // her colour
+        int floor; // colour painted at the landing point, -1 none
         bool overflow, tension;
-        float reload;         // aerosol reload left, s
+        float reload; // aerosol reload left, s
     };
     const Tile tiles[] = {
         {"jug, cross", Player::W_JUG, 2, -1, false, false, 0.0f},
@@ -219,7 +221,9 @@ TEST_F(HeroineRender, AimPreview) {
         const Player* hero = heroes[static_cast<size_t>(i)];
         const Vec2 land = hero->global_position() + hero->aim_unit() * hero->throw_range();
         if (t.floor >= 0 && t.floor < 3) {
-            paint->throw_paint(land, std::array{PaintColor::RED, PaintColor::YELLOW, PaintColor::BLUE}[t.floor], 60.0f, 1.0f);
+            paint->throw_paint(land,
+                               std::array{PaintColor::RED, PaintColor::YELLOW, PaintColor::BLUE}[t.floor],
+                               60.0f, 1.0f);
         } else if (t.floor == 3) {
             paint->throw_paint(land, game::PaintValue{0.35f, 0.9f, 0.9f}, 60.0f, 1.0f);
         }
@@ -244,7 +248,8 @@ TEST_F(HeroineRender, TouchControls) {
     for (int s = 0; s < 2; ++s) {
         test_support::HeadlessTree h(7);
         engine::SceneTree& tree = h.tree();
-        for (const char* a : {"throw", "dash", "ui_cancel"}) tree.service<engine::Input>().action_map().add_action(a);
+        for (const char* a : {"throw", "dash", "ui_cancel"})
+            tree.service<engine::Input>().action_map().add_action(a);
         game::MobileEnv::configure(tree);
         const int w = static_cast<int>(sizes[s].x), hgt = static_cast<int>(sizes[s].y);
         tree.service<engine::Viewport>().set_window_size(w, hgt);
@@ -279,7 +284,8 @@ TEST_F(HeroineRender, TouchControls) {
         const engine::Image shot = render(tree, w, hgt);
         ASSERT_FALSE(shot.empty());
         for (int y = 0; y < hgt; ++y)
-            for (int x = 0; x < w; ++x) sheet.set_pixel(x, top + y, shot.get_pixel(x, y));
+            for (int x = 0; x < w; ++x)
+                sheet.set_pixel(x, top + y, shot.get_pixel(x, y));
         top += hgt;
         t->release_all();
     }

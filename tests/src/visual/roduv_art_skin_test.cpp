@@ -47,7 +47,8 @@ protected:
         engine::FrameRecorder rec;
         test_support::record(tree, rec);
         std::vector<engine::DrawCommand> out;
-        for (const auto* c : test_support::commands_of(rec, "RoduvArtSkin")) out.push_back(*c);
+        for (const auto* c : test_support::commands_of(rec, "RoduvArtSkin"))
+            out.push_back(*c);
         return out;
     }
 };
@@ -55,7 +56,7 @@ protected:
 TEST_F(ArtSkinTest, ThePoseFollowsTheThrowProgressAndHerSpeed) {
     struct Case {
         const char* what;
-        float r;       // throw progress, below 0 for none
+        float r; // throw progress, below 0 for none
         float speed;
         float flash;
         const char* frame;
@@ -83,7 +84,8 @@ TEST_F(ArtSkinTest, ThePoseFollowsTheThrowProgressAndHerSpeed) {
         frame(0.0);
         EXPECT_STREQ(s->frame(), c.frame) << c.what;
         EXPECT_NEAR(s->figure()->rotation, c.lean_deg * 3.14159265f / 180.0f, 1e-3f) << c.what;
-        EXPECT_TRUE(std::isfinite(s->figure()->position.x) && std::isfinite(s->figure()->position.y)) << c.what;
+        EXPECT_TRUE(std::isfinite(s->figure()->position.x) && std::isfinite(s->figure()->position.y))
+            << c.what;
     }
 }
 
@@ -154,7 +156,8 @@ TEST_F(ArtSkinTest, TheBarTheDotAndTheAimLine) {
         float hp, max_hp;
         float fill; // 0: no fill drawn
     };
-    const Case cases[] = {{50.0f, 100.0f, 29.0f}, {0.0f, 100.0f, 0.0f}, {150.0f, 100.0f, 58.0f}, {50.0f, 0.0f, 0.0f}};
+    const Case cases[] = {
+        {50.0f, 100.0f, 29.0f}, {0.0f, 100.0f, 0.0f}, {150.0f, 100.0f, 58.0f}, {50.0f, 0.0f, 0.0f}};
     Player* p = nullptr;
     RoduvArtSkin* s = skin_of(p);
     (void)s;
@@ -199,7 +202,8 @@ TEST_F(ArtSkinTest, ActingPassesThroughHerToTheDrawing) {
     RoduvArtSkin* s = skin_of(p);
     p->act("tumble", 0.2f, 1.0f);
     p->emote("heart", 1.0f);
-    for (int i = 0; i < 20; ++i) frame();
+    for (int i = 0; i < 20; ++i)
+        frame();
     EXPECT_TRUE(s->stage().lying());
     EXPECT_NEAR(s->figure()->rotation, -1.15f, 1e-3f);
     int heart_discs = 0;

@@ -39,22 +39,20 @@ const float OUT_HALF = 1.0f - 0.125f; // 1 - (1 - 0.5)^3
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, Curves,
-    ::testing::Values(CurveCase{"hop", 1.0f, 0.5f, 14.0f, 0, 0, 0, 0, 0},
-                      CurveCase{"hop", 1.0f, 0.91f, 14.0f * std::sin(PI * 0.91f), 0, 0, 0, 0.14f, 0},
-                      CurveCase{"nod", 1.0f, 0.125f, 0, 0.16f * (1.0f - 0.075f), 0, 0, 0, 0},
-                      CurveCase{"shake", 1.0f, 0.125f, 0, 0, 0, 7.0f * (1.0f - 0.075f), 0, 0},
-                      CurveCase{"recoil", -3.0f, 0.5f, 2.0f, 0.1f, 0,
-                                26.0f * std::pow(OUT_HALF, 1.4f), 0, 0},
-                      CurveCase{"tumble", 1.0f, 1.0f, -14.0f, 0, -1.15f, 0, 0.35f, 0},
-                      CurveCase{"wave", 1.0f, 1.0f / 12.0f, 0, 0.05f * std::sin(PI / 12.0f), 0, 0, 0,
-                                1.0f - 0.5f / 12.0f},
-                      CurveCase{"point", 0.0f, 0.11f, 0, 0.06f, 0, 4.0f * (1.0f - std::pow(0.89f, 3.0f)), 0, 0.5f},
-                      CurveCase{"bow", 1.0f, 0.5f, -3.0f, 0.3f, 0, 0, 0, 0},
-                      CurveCase{"shrug", 1.0f, 0.875f, 1.5f * std::sin(PI * 0.875f),
-                                0.04f * std::sin(2.0f * PI * 0.875f), 0, 0, 0, 0.5f},
-                      CurveCase{"fall", -1.0f, 0.125f, 0, 0, 0.11f * 0.475f, 0,
-                                -0.55f * std::pow(0.125f, 1.7f), 0},
-                      CurveCase{"made-up", 1.0f, 0.5f, 0, 0, 0, 0, 0, 0}));
+    ::testing::Values(
+        CurveCase{"hop", 1.0f, 0.5f, 14.0f, 0, 0, 0, 0, 0},
+        CurveCase{"hop", 1.0f, 0.91f, 14.0f * std::sin(PI * 0.91f), 0, 0, 0, 0.14f, 0},
+        CurveCase{"nod", 1.0f, 0.125f, 0, 0.16f * (1.0f - 0.075f), 0, 0, 0, 0},
+        CurveCase{"shake", 1.0f, 0.125f, 0, 0, 0, 7.0f * (1.0f - 0.075f), 0, 0},
+        CurveCase{"recoil", -3.0f, 0.5f, 2.0f, 0.1f, 0, 26.0f * std::pow(OUT_HALF, 1.4f), 0, 0},
+        CurveCase{"tumble", 1.0f, 1.0f, -14.0f, 0, -1.15f, 0, 0.35f, 0},
+        CurveCase{"wave", 1.0f, 1.0f / 12.0f, 0, 0.05f * std::sin(PI / 12.0f), 0, 0, 0, 1.0f - 0.5f / 12.0f},
+        CurveCase{"point", 0.0f, 0.11f, 0, 0.06f, 0, 4.0f * (1.0f - std::pow(0.89f, 3.0f)), 0, 0.5f},
+        CurveCase{"bow", 1.0f, 0.5f, -3.0f, 0.3f, 0, 0, 0, 0},
+        CurveCase{"shrug", 1.0f, 0.875f, 1.5f * std::sin(PI * 0.875f), 0.04f * std::sin(2.0f * PI * 0.875f),
+                  0, 0, 0, 0.5f},
+        CurveCase{"fall", -1.0f, 0.125f, 0, 0, 0.11f * 0.475f, 0, -0.55f * std::pow(0.125f, 1.7f), 0},
+        CurveCase{"made-up", 1.0f, 0.5f, 0, 0, 0, 0, 0, 0}));
 
 TEST(StageAction, ShortDurationsAndTheEndOfAnAction) {
     StageAction s;
@@ -70,7 +68,8 @@ TEST(StageAction, ShortDurationsAndTheEndOfAnAction) {
 TEST(StageAction, ATumbleIsHeldUntilTheNextActOrReset) {
     StageAction s;
     s.act("tumble", 0.4f, 1.0f);
-    for (int i = 0; i < 30; ++i) s.step(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i)
+        s.step(1.0f / 60.0f);
     EXPECT_TRUE(s.lying());
     EXPECT_NEAR(s.rot, -1.15f, 1e-4f);
     EXPECT_NEAR(s.lift, -14.0f, 1e-4f);
@@ -83,7 +82,8 @@ TEST(StageAction, ATumbleIsHeldUntilTheNextActOrReset) {
     EXPECT_NEAR(s.tilt, 0.14f, 1e-4f);
 
     s.act("tumble", 0.4f, -1.0f);
-    for (int i = 0; i < 30; ++i) s.step(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i)
+        s.step(1.0f / 60.0f);
     s.act("", 0.4f);
     s.step(0.01f);
     EXPECT_EQ(s.rot, 0.0f) << "the empty id ends a held fall";
