@@ -7,6 +7,7 @@
 // acting reaches it through her and is timed by its StageAction.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/math/color.h"
 #include "engine/math/vec2.h"
@@ -84,8 +85,8 @@ public:
     /// The figure's picture node and its ink copy (nullptr before entering the scene).
     engine::Sprite* figure() const { return _figure; }
     engine::Sprite* ink() const { return _ink; }
-    /// The frame shown (one of IDLE, WALK, THROW, HURT).
-    const char* frame() const { return _frame; }
+    /// The frame shown (one of IDLE, WALK, THROW, HURT), compared by its text.
+    std::string_view frame() const { return _frame; }
     /// Progress of the card turn, 1 when none runs.
     float turn_progress() const { return _turn; }
     /// The facing the card shows.

@@ -82,7 +82,7 @@ TEST_F(ArtSkinTest, ThePoseFollowsTheThrowProgressAndHerSpeed) {
         p->velocity = {c.speed, 0.0f};
         p->_burn_flash = c.flash;
         frame(0.0);
-        EXPECT_STREQ(s->frame(), c.frame) << c.what;
+        EXPECT_EQ(s->frame(), std::string_view(c.frame)) << c.what;
         EXPECT_NEAR(s->figure()->rotation, c.lean_deg * 3.14159265f / 180.0f, 1e-3f) << c.what;
         EXPECT_TRUE(std::isfinite(s->figure()->position.x) && std::isfinite(s->figure()->position.y))
             << c.what;
@@ -97,7 +97,7 @@ TEST_F(ArtSkinTest, TheThrowFrameShowsFromHalfToSeventyPercentOfTheJugsAttack) {
     for (int i = 1; i <= 57; ++i) {
         p->_cd = std::max(0.0f, 0.95f - static_cast<float>(i) / 60.0f);
         frame(0.0);
-        if (std::string_view(s->frame()) == RoduvArtSkin::THROW) throw_frames.push_back(i);
+        if (s->frame() == RoduvArtSkin::THROW) throw_frames.push_back(i);
     }
     ASSERT_FALSE(throw_frames.empty());
     EXPECT_NEAR(throw_frames.front() / 60.0f, 0.475f, 1.0f / 60.0f);
@@ -131,7 +131,7 @@ TEST_F(ArtSkinTest, ACardTurnNarrowsToNothingAtItsMiddleAndEndsMirrored) {
     frame(0.04);
     p->velocity = {};
     frame(0.05);
-    ASSERT_STREQ(s->frame(), RoduvArtSkin::IDLE);
+    ASSERT_EQ(s->frame(), std::string_view(RoduvArtSkin::IDLE));
     // Past the middle the card shows her left side; the walk picture faces left, so it stays
     // unmirrored, where the idle picture's own rule would mirror it.
     EXPECT_LT(s->turn_progress(), 1.0f);
