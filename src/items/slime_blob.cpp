@@ -89,7 +89,8 @@ void SlimeBlob::_lay_paint() {
     _spent = true;
     if (tree()) {
         const Vec2 at = global_position();
-        if (PaintRenderer* r = PaintUtil::renderer_at(*tree(), at)) r->throw_paint(at, paint_color, splash_radius, amount);
+        if (PaintRenderer* r = PaintUtil::renderer_at(*tree(), at))
+            r->throw_paint(at, paint_color, splash_radius, amount);
     }
     free_later();
 }

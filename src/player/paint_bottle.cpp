@@ -81,7 +81,8 @@ std::unique_ptr<PaintBottle> PaintBottle::create(engine::SceneTree& tree) {
             d.max_distance = proto->max_distance;
             d.splash_radius = proto->splash_radius;
         } else if (built) {
-            engine::log_error(std::string("[scene] ") + SCENE + ": its root is not a PaintBottle; built in code");
+            engine::log_error(std::string("[scene] ") + SCENE +
+                              ": its root is not a PaintBottle; built in code");
         }
     }
     auto b = std::make_unique<PaintBottle>();
@@ -149,7 +150,8 @@ bool PaintBottle::_try_merge() {
     const Vec2 m = (a + b) * 0.5f;
     if (tree()) {
         if (PaintRenderer* r = PaintUtil::renderer_at(*tree(), m)) {
-            if (dilute || other->dilute) r->wash(m, splash_radius * MERGE_WASH_RADIUS_MUL, MERGE_WASH_STRENGTH);
+            if (dilute || other->dilute)
+                r->wash(m, splash_radius * MERGE_WASH_RADIUS_MUL, MERGE_WASH_STRENGTH);
             const float radius = splash_radius * MERGE_RADIUS_MUL;
             r->throw_paint(m, paint_color, radius, paint_amount);
             r->throw_paint(m, other->paint_color, radius, other->paint_amount);
@@ -194,7 +196,8 @@ void PaintBottle::splash() {
         }
     }
     if (double_dip && rng.uniform() < DOUBLE_DIP_CHANCE && twin_color && r)
-        r->throw_paint(at, *twin_color, splash_radius * DOUBLE_DIP_RADIUS_MUL, paint_amount * DOUBLE_DIP_AMOUNT_MUL);
+        r->throw_paint(at, *twin_color, splash_radius * DOUBLE_DIP_RADIUS_MUL,
+                       paint_amount * DOUBLE_DIP_AMOUNT_MUL);
     free_later();
 }
 

@@ -41,20 +41,31 @@ bool is_weapon(std::string_view kind) {
 bool* relic_flag(Player& p, std::string_view kind) {
     struct Flag {
         std::string_view kind;
-        bool Player::* flag;
+        bool Player::*flag;
     };
     static constexpr Flag FLAGS[] = {
-        {"drip", &Player::_relic_drip},         {"tension", &Player::_relic_tension},
-        {"overflow", &Player::_relic_overflow}, {"catalyst", &Player::_relic_catalyst},
-        {"recoil", &Player::_relic_recoil},     {"trail", &Player::_relic_trail},
-        {"dilute", &Player::_relic_dilute},     {"funnel", &Player::_relic_funnel},
-        {"double_dip", &Player::_relic_double_dip}, {"ember", &Player::_relic_ember},
-        {"crystal", &Player::_relic_crystal},   {"fuse", &Player::_relic_fuse},
-        {"purity", &Player::_relic_purity},     {"delay", &Player::_relic_delay},
-        {"cancel", &Player::_relic_cancel},     {"hourglass", &Player::_relic_hourglass},
-        {"apron", &Player::_relic_apron},       {"kite", &Player::_relic_kite},
-        {"sponge", &Player::_relic_sponge},     {"bellows", &Player::_relic_bellows},
-        {"lantern", &Player::_relic_lantern},   {"umbrella", &Player::_relic_umbrella},
+        {"drip", &Player::_relic_drip},
+        {"tension", &Player::_relic_tension},
+        {"overflow", &Player::_relic_overflow},
+        {"catalyst", &Player::_relic_catalyst},
+        {"recoil", &Player::_relic_recoil},
+        {"trail", &Player::_relic_trail},
+        {"dilute", &Player::_relic_dilute},
+        {"funnel", &Player::_relic_funnel},
+        {"double_dip", &Player::_relic_double_dip},
+        {"ember", &Player::_relic_ember},
+        {"crystal", &Player::_relic_crystal},
+        {"fuse", &Player::_relic_fuse},
+        {"purity", &Player::_relic_purity},
+        {"delay", &Player::_relic_delay},
+        {"cancel", &Player::_relic_cancel},
+        {"hourglass", &Player::_relic_hourglass},
+        {"apron", &Player::_relic_apron},
+        {"kite", &Player::_relic_kite},
+        {"sponge", &Player::_relic_sponge},
+        {"bellows", &Player::_relic_bellows},
+        {"lantern", &Player::_relic_lantern},
+        {"umbrella", &Player::_relic_umbrella},
     };
     for (const Flag& f : FLAGS)
         if (f.kind == kind) return &(p.*f.flag);
@@ -368,8 +379,7 @@ void Player::_launch_mist() {
     const float t = aerosol_sweep_phase();
     const float u1 = _aero_rng.uniform();
     const float u2 = _aero_rng.uniform();
-    const float angle = aim_unit().angle() +
-                        (-AEROSOL_SPREAD_DEG * 0.5f + AEROSOL_SPREAD_DEG * t) * DEG +
+    const float angle = aim_unit().angle() + (-AEROSOL_SPREAD_DEG * 0.5f + AEROSOL_SPREAD_DEG * t) * DEG +
                         AEROSOL_JITTER_DEG * (2.0f * u1 - 1.0f) * DEG;
     const float reach = AEROSOL_RANGE * (0.85f + 0.15f * u2);
     const Vec2 target = global_position() + Vec2::from_angle(angle) * reach;

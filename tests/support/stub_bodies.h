@@ -33,7 +33,8 @@ public:
 /// with `mirror` it joins the group `mirror` instead.
 class StruckPost : public engine::StaticBody, public game::AttackTarget {
 public:
-    explicit StruckPost(float radius = 14.0f, bool mirror = false) : engine::StaticBody("StruckPost"), _mirror(mirror) {
+    explicit StruckPost(float radius = 14.0f, bool mirror = false)
+        : engine::StaticBody("StruckPost"), _mirror(mirror) {
         collision_layer = 1;
         collision_mask = 0;
         add_circle(radius);
@@ -52,7 +53,8 @@ private:
 /// A room medium over `rect` in `group` that answers only its rectangle.
 class PlainMedium : public engine::PlacedNode, public game::RoomMedium {
 public:
-    PlainMedium(engine::Rect r, const std::string& group) : engine::PlacedNode("PlainMedium"), rect(r), _group(group) {}
+    PlainMedium(engine::Rect r, const std::string& group)
+        : engine::PlacedNode("PlainMedium"), rect(r), _group(group) {}
     void on_enter() override { join_group(_group); }
     engine::Rect room_rect() const override { return rect; }
     engine::Rect rect;
@@ -65,7 +67,8 @@ private:
 /// no image when `no_image`; its copy ratio is `ratio` (none: it does not answer one).
 class StubMirrorFloor : public PlainMedium, public game::MirrorFloorMedium {
 public:
-    StubMirrorFloor(engine::Rect r, float axis, std::optional<float> k) : PlainMedium(r, "mirror_floor"), axis_x(axis), ratio(k) {}
+    StubMirrorFloor(engine::Rect r, float axis, std::optional<float> k)
+        : PlainMedium(r, "mirror_floor"), axis_x(axis), ratio(k) {}
     std::optional<engine::Vec2> mirror_of(engine::Vec2 p) const override {
         if (no_image) return std::nullopt;
         return engine::Vec2{2.0f * axis_x - p.x, p.y};

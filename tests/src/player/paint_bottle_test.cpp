@@ -29,8 +29,8 @@ constexpr float SPREAD = 0.01f;
 class BottleTest : public WeaponsTest {
 protected:
     /// A bottle from `from` flying `dir` for `dist` px.
-    PaintBottle* throw_bottle(Vec2 from, Vec2 dir, float dist, PaintValue c = PaintColor::RED, float amount = 0.45f,
-                              float radius = 64.0f) {
+    PaintBottle* throw_bottle(Vec2 from, Vec2 dir, float dist, PaintValue c = PaintColor::RED,
+                              float amount = 0.45f, float radius = 64.0f) {
         auto b = PaintBottle::create(tree);
         b->position = from;
         b->direction = dir;
@@ -78,7 +78,8 @@ TEST_F(BottleTest, ItSplashesOnceOnTwoBodiesAndAfterSeveralStepsAFrame) {
     h.frames(1, 1.0 / 15.0); // four physics steps in one frame
     h.frames(20);
     int splashes = 0;
-    for (const auto& s : played()) splashes += s.name == "splash_r" ? 1 : 0;
+    for (const auto& s : played())
+        splashes += s.name == "splash_r" ? 1 : 0;
     EXPECT_EQ(splashes, 1);
     EXPECT_NEAR(renderer->sample(from + Vec2{46.0f, 0.0f}).red, 0.45f, SPREAD); // laid once, not twice
 }
@@ -110,7 +111,8 @@ TEST_F(BottleTest, AnOverflowPairMergesAtTheMidpointWhereTheyFirstMeet) {
     aim_at({700.0f, 340.0f});
     input().press("throw");
     int n = 0;
-    while (bottles().size() < 2 && n++ < 60) steps(1);
+    while (bottles().size() < 2 && n++ < 60)
+        steps(1);
     input().release("throw");
     ASSERT_EQ(bottles().size(), 2u);
     engine::Handle<PaintBottle> a(bottles()[0]);
@@ -140,7 +142,8 @@ TEST_F(BottleTest, AnOverflowPairMergesAtTheMidpointWhereTheyFirstMeet) {
     EXPECT_GE(at.yellow, 0.45f - SPREAD);
     EXPECT_LT(renderer->sample(m + Vec2{0.0f, 64.0f}).length(), SPREAD);
     // Merging makes no sound.
-    for (const auto& s : played()) EXPECT_NE(s.name.rfind("splash", 0), 0u) << s.name;
+    for (const auto& s : played())
+        EXPECT_NE(s.name.rfind("splash", 0), 0u) << s.name;
 }
 
 TEST_F(BottleTest, DiluteWashesFirstAndAMergedPairWashesLess) {
@@ -150,7 +153,8 @@ TEST_F(BottleTest, DiluteWashesFirstAndAMergedPairWashesLess) {
         float left; // of the red laid before, plus what the bottles add
     };
     // Red onto red, so no reaction takes the cells.
-    for (const Case& c : {Case{"splash", false, 1.0f - 0.45f + 0.2f}, Case{"merge", true, 1.0f - 0.35f + 0.2f}}) {
+    for (const Case& c :
+         {Case{"splash", false, 1.0f - 0.45f + 0.2f}, Case{"merge", true, 1.0f - 0.35f + 0.2f}}) {
         renderer->reset();
         const Vec2 at{600.0f, 300.0f};
         renderer->throw_paint(at, PaintColor::RED, 200.0f, 1.0f);
@@ -158,7 +162,8 @@ TEST_F(BottleTest, DiluteWashesFirstAndAMergedPairWashesLess) {
         a->dilute = true;
         if (c.merge) {
             a->paint_amount = 0.1f;
-            PaintBottle* b = throw_bottle(at + Vec2{10.0f, 0.0f}, {-1.0f, 0.0f}, 10.0f, PaintColor::RED, 0.1f);
+            PaintBottle* b =
+                throw_bottle(at + Vec2{10.0f, 0.0f}, {-1.0f, 0.0f}, 10.0f, PaintColor::RED, 0.1f);
             a->twin = engine::Handle<PaintBottle>(b);
             b->twin = engine::Handle<PaintBottle>(a);
         }
@@ -185,7 +190,8 @@ TEST_F(BottleTest, AMirrorFloorGetsACopyAtTheMirroredPoint) {
     };
     for (const Case& c : cases) {
         renderer->reset();
-        auto* mirror = h.add(std::make_unique<test_support::StubMirrorFloor>(engine::Rect{{}, ROOM}, 576.0f, c.ratio));
+        auto* mirror =
+            h.add(std::make_unique<test_support::StubMirrorFloor>(engine::Rect{{}, ROOM}, 576.0f, c.ratio));
         mirror->no_image = !c.image;
         throw_bottle({300.0f, 300.0f}, {1.0f, 0.0f}, 100.0f);
         steps(30);
@@ -244,10 +250,11 @@ TEST_F(BottleTest, SplashSoundsByColourAmountAndGap) {
         const char* name;
     };
     const Case names[] = {
-        {PaintColor::RED, "splash_r"},         {PaintColor::YELLOW, "splash_y"},  {PaintColor::BLUE, "splash_b"},
-        {{0.2f, 0.5f, 0.5f}, "splash_y"},      {{0.5f, 0.5f, 0.2f}, "splash_r"},  {{0.2f, 0.4f, 0.5f}, "splash_b"},
+        {PaintColor::RED, "splash_r"},    {PaintColor::YELLOW, "splash_y"}, {PaintColor::BLUE, "splash_b"},
+        {{0.2f, 0.5f, 0.5f}, "splash_y"}, {{0.5f, 0.5f, 0.2f}, "splash_r"}, {{0.2f, 0.4f, 0.5f}, "splash_b"},
     };
-    for (const Case& c : names) EXPECT_STREQ(PaintBottle::splash_sound(c.color), c.name);
+    for (const Case& c : names)
+        EXPECT_STREQ(PaintBottle::splash_sound(c.color), c.name);
     EXPECT_FLOAT_EQ(PaintBottle::splash_db(0.45f), 0.0f);
     EXPECT_FLOAT_EQ(PaintBottle::splash_db(0.9f), 0.0f);
     EXPECT_FLOAT_EQ(PaintBottle::splash_db(0.225f), -6.0f);
@@ -290,7 +297,8 @@ TEST_F(BottleTest, TheSceneDescriptionGivesItsOwnValuesAndABrokenOneCostsOneLine
     };
     const std::string shipped = engine::SceneTree::data_root();
     for (const Case& c : cases) {
-        const std::filesystem::path root = test_env::output_path(std::string("bottle_scene_") + std::to_string(&c - cases));
+        const std::filesystem::path root =
+            test_env::output_path(std::string("bottle_scene_") + std::to_string(&c - cases));
         if (c.text && c.text[0]) {
             std::filesystem::create_directories(root / "scenes/player");
             std::ofstream(root / "scenes/player/paint_bottle.json") << c.text;

@@ -65,8 +65,8 @@ protected:
 
     /// Sounds played since the last call, in order.
     std::vector<Played> played() {
-        static const char* NAMES[] = {"throw", "swing", "splash_r", "splash_y", "splash_b", "mist",
-                                      "pick",  "weapon_swap"};
+        static const char* NAMES[] = {"throw",    "swing", "splash_r", "splash_y",
+                                      "splash_b", "mist",  "pick",     "weapon_swap"};
         std::vector<Played> out;
         for (size_t i = 0; i < audio->voices.size(); ++i) {
             const auto& v = audio->voices[i];
@@ -81,7 +81,8 @@ protected:
     }
     static int count(const std::vector<Played>& v, const std::string& name) {
         int n = 0;
-        for (const Played& p : v) n += p.name == name ? 1 : 0;
+        for (const Played& p : v)
+            n += p.name == name ? 1 : 0;
         return n;
     }
 

@@ -82,7 +82,8 @@ protected:
         h.frames(after);
     }
     static void switch_to(test_support::HeadlessTree& h, Player* p, std::string_view w) {
-        for (int i = 0; i < 4 && p->weapon() != w; ++i) key(h, Key::Q);
+        for (int i = 0; i < 4 && p->weapon() != w; ++i)
+            key(h, Key::Q);
         ASSERT_EQ(p->weapon(), w);
     }
 
@@ -134,9 +135,11 @@ TEST_F(WeaponsRender, EachWeaponLeavesItsFootprintWhereItWasAimed) {
     point_at(h, blob_aim);
     fire(h, 3, 1);
     int n = 0;
-    while (h.tree().group_members("product").empty() && n++ < 60) h.frames(1);
+    while (h.tree().group_members("product").empty() && n++ < 60)
+        h.frames(1);
     ASSERT_FALSE(h.tree().group_members("product").empty());
-    while (!h.tree().group_members("product").empty() && n++ < 600) h.frames(1);
+    while (!h.tree().group_members("product").empty() && n++ < 600)
+        h.frames(1);
     point_at(h, {1100.0f, 40.0f}); // the pointer out of the way of the readout
     h.frames(2);
 
@@ -173,8 +176,9 @@ TEST_F(WeaponsRender, EachWeaponLeavesItsFootprintWhereItWasAimed) {
 
     // On screen the jug's splash shows red.
     const Vec2 jv = jug + Vec2{64.0f, 36.0f};
-    const engine::Color jc = test_support::mean_color(shot, static_cast<int>(jv.x) - 4, static_cast<int>(jv.y) - 4,
-                                                      static_cast<int>(jv.x) + 4, static_cast<int>(jv.y) + 4);
+    const engine::Color jc =
+        test_support::mean_color(shot, static_cast<int>(jv.x) - 4, static_cast<int>(jv.y) - 4,
+                                 static_cast<int>(jv.x) + 4, static_cast<int>(jv.y) + 4);
     EXPECT_GT(jc.r, jc.b + 0.1f);
 }
 
@@ -189,9 +193,9 @@ TEST_F(WeaponsRender, BottlesInFlight) {
         bool mist;
     };
     const Throw throws[] = {
-        {{200, 200}, {1, 0}, PaintColor::RED, false},     {{200, 260}, {1, 0}, PaintColor::YELLOW, false},
-        {{200, 320}, {1, 0}, PaintColor::BLUE, false},    {{700, 150}, {0.6f, 0.8f}, PaintColor::RED, false},
-        {{200, 450}, {1, 0}, PaintColor::BLUE, true},     {{220, 480}, {1, 0.1f}, PaintColor::YELLOW, true},
+        {{200, 200}, {1, 0}, PaintColor::RED, false},    {{200, 260}, {1, 0}, PaintColor::YELLOW, false},
+        {{200, 320}, {1, 0}, PaintColor::BLUE, false},   {{700, 150}, {0.6f, 0.8f}, PaintColor::RED, false},
+        {{200, 450}, {1, 0}, PaintColor::BLUE, true},    {{220, 480}, {1, 0.1f}, PaintColor::YELLOW, true},
         {{240, 510}, {1, -0.1f}, PaintColor::RED, true},
     };
     int k = 0;

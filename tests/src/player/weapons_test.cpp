@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/input_event.h"
-#include "src/main/sandbox.h"
 #include "src/game/run_state.h"
+#include "src/main/sandbox.h"
 #include "tests/src/player/weapons_fixture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/stub_bodies.h"
@@ -104,7 +104,8 @@ TEST_F(WeaponsTest, ALockedColourThrowsNothing) {
     p->activate_relic("spray");
     input().press("throw");
     for (const char* w : {"jug", "spray", "aerosol"}) {
-        while (p->weapon() != w) p->cycle_weapon();
+        while (p->weapon() != w)
+            p->cycle_weapon();
         steps(60);
         EXPECT_TRUE(bottles().empty()) << w;
         EXPECT_EQ(p->throwing(), 0.0f) << w;
@@ -133,12 +134,15 @@ TEST_P(Launches, EachRuleMakesItsBottlesOrBlob) {
     const LaunchCase& c = GetParam();
     RunState::reset();
     Player* p = heroine(HERE);
-    for (const char* r : c.relics) p->activate_relic(r);
-    while (p->weapon() != c.weapon) ASSERT_TRUE(p->cycle_weapon());
+    for (const char* r : c.relics)
+        p->activate_relic(r);
+    while (p->weapon() != c.weapon)
+        ASSERT_TRUE(p->cycle_weapon());
     aim_at(c.aim);
     input().press("throw");
     int n = 0;
-    while (bottles().empty() && blobs().empty() && n++ < 60) steps(1);
+    while (bottles().empty() && blobs().empty() && n++ < 60)
+        steps(1);
     input().release("throw");
     const Vec2 aim = (c.aim - HERE).normalized();
     const Vec2 muzzle = HERE + Player::MUZZLE_OFFSET;
@@ -149,7 +153,8 @@ TEST_P(Launches, EachRuleMakesItsBottlesOrBlob) {
         SlimeBlob* b = blobs()[0];
         // One step has gone since it left, slowed by its friction.
         const float range = std::clamp((c.aim - HERE).length(), 70.0f, 367.0f);
-        const float v0 = std::min(std::sqrt(2.0f * SlimeBlob::FRICTION * std::max(range - 34.0f, 40.0f)), 400.0f);
+        const float v0 =
+            std::min(std::sqrt(2.0f * SlimeBlob::FRICTION * std::max(range - 34.0f, 40.0f)), 400.0f);
         EXPECT_NEAR(b->velocity().length(), v0, SlimeBlob::FRICTION * STEP + 0.01f) << c.what;
         EXPECT_NEAR(b->velocity().normalized().dot(aim), 1.0f, 1e-4f);
         EXPECT_LT(b->global_position().distance_to(muzzle + aim * 34.0f), v0 * STEP + 0.5f);
@@ -211,18 +216,57 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"jug at 30 px throws 70", {}, "jug", {330, 300}, 1, 0, 0.45f, 64.0f, false, false},
         LaunchCase{"jug at 900 px throws 520", {}, "jug", {1100, 700}, 1, 0, 0.45f, 64.0f, false, false},
         LaunchCase{"jug with catalyst, funnel, dilute, double dip",
-                   {"catalyst", "funnel", "dilute", "double_dip"}, "jug", {300, 520}, 1, 0, 0.63f, 76.8f, true, true},
+                   {"catalyst", "funnel", "dilute", "double_dip"},
+                   "jug",
+                   {300, 520},
+                   1,
+                   0,
+                   0.63f,
+                   76.8f,
+                   true,
+                   true},
         LaunchCase{"spray", {"spray"}, "spray", {500, 400}, 5, 0, 0.44f, 34.0f, false, false},
         LaunchCase{"spray with catalyst, funnel, dilute, double dip",
-                   {"spray", "catalyst", "funnel", "dilute", "double_dip"}, "spray", {500, 400}, 5, 0, 0.616f, 34.0f,
-                   true, false},
+                   {"spray", "catalyst", "funnel", "dilute", "double_dip"},
+                   "spray",
+                   {500, 400},
+                   5,
+                   0,
+                   0.616f,
+                   34.0f,
+                   true,
+                   false},
         LaunchCase{"overflow", {"overflow"}, "jug", {500, 300}, 2, 0, 0.45f, 64.0f, false, false},
-        LaunchCase{"overflow with catalyst and funnel", {"overflow", "catalyst", "funnel", "dilute"}, "jug",
-                   {300, 100}, 2, 0, 0.63f, 76.8f, true, false},
+        LaunchCase{"overflow with catalyst and funnel",
+                   {"overflow", "catalyst", "funnel", "dilute"},
+                   "jug",
+                   {300, 100},
+                   2,
+                   0,
+                   0.63f,
+                   76.8f,
+                   true,
+                   false},
         LaunchCase{"tension", {"tension"}, "jug", {500, 300}, 0, 1, 0, 0, false, false},
-        LaunchCase{"tension far: the launch speed is capped", {"tension", "catalyst"}, "jug", {1000, 300}, 0, 1, 0,
-                   0, false, false},
-        LaunchCase{"tension goes before overflow", {"overflow", "tension"}, "jug", {300, 500}, 0, 1, 0, 0, false,
+        LaunchCase{"tension far: the launch speed is capped",
+                   {"tension", "catalyst"},
+                   "jug",
+                   {1000, 300},
+                   0,
+                   1,
+                   0,
+                   0,
+                   false,
+                   false},
+        LaunchCase{"tension goes before overflow",
+                   {"overflow", "tension"},
+                   "jug",
+                   {300, 500},
+                   0,
+                   1,
+                   0,
+                   0,
+                   false,
                    false}));
 
 TEST_F(WeaponsTest, TheRollerPaintsAheadAndPushesEnemiesNearTheDisc) {
@@ -270,8 +314,8 @@ TEST_F(WeaponsTest, RecoilPushesHerBackOnEveryLaunchButTheAerosol) {
 TEST_F(WeaponsTest, SpongeThickensTheJugOnlyInWater) {
     Player* p = heroine(HERE);
     p->activate_page_power("sponge");
-    auto* flood = h.add(std::make_unique<test_support::StubFloodRoom>(engine::Rect{{}, ROOM},
-                                                                      engine::Rect::from_xywh(0, 0, 400, 400)));
+    auto* flood = h.add(std::make_unique<test_support::StubFloodRoom>(
+        engine::Rect{{}, ROOM}, engine::Rect::from_xywh(0, 0, 400, 400)));
     aim_at({500.0f, 300.0f});
     input().press("throw");
     steps(40);
@@ -331,7 +375,8 @@ TEST_F(WeaponsTest, TheSweepStartsLeftOfTheAimAndRepeatsForEveryNewHeroine) {
     for (auto& run : runs) {
         Player* p = heroine(HERE);
         p->activate_relic("aerosol"); // the second time an owned relic: she starts on the jug
-        while (p->weapon() != "aerosol") p->cycle_weapon();
+        while (p->weapon() != "aerosol")
+            p->cycle_weapon();
         aim_at({500.0f, 300.0f});
         input().press("throw");
         for (int i = 0; i < 60 && run.size() < 8; ++i) {
@@ -346,7 +391,8 @@ TEST_F(WeaponsTest, TheSweepStartsLeftOfTheAimAndRepeatsForEveryNewHeroine) {
         }
         input().release("throw");
         p->free_later();
-        for (PaintBottle* b : bottles()) b->free_later();
+        for (PaintBottle* b : bottles())
+            b->free_later();
         steps(1);
         // Another source of numbers in between must not shift her sequence.
         engine::Rng::global().uniform();
@@ -474,20 +520,24 @@ TEST_P(WallSpawns, NothingStartsInsideOrBeyondAWallBetweenHerAndItsStart) {
     aim_at(c.aim);
     input().press("throw");
     int n = 0;
-    while (bottles().empty() && blobs().empty() && n++ < 60) steps(1);
+    while (bottles().empty() && blobs().empty() && n++ < 60)
+        steps(1);
     input().release("throw");
     EXPECT_FALSE(bottles().empty() && blobs().empty()) << c.what;
     for (PaintBottle* b : bottles()) {
         const Vec2 start = b->global_position() - b->direction * b->traveled();
         EXPECT_GE(start.y, 290.0f + PaintBottle::RADIUS - 0.6f) << c.what;
     }
-    for (SlimeBlob* b : blobs()) EXPECT_GE(b->global_position().y, 290.0f + SlimeBlob::RADIUS - 0.6f) << c.what;
+    for (SlimeBlob* b : blobs())
+        EXPECT_GE(b->global_position().y, 290.0f + SlimeBlob::RADIUS - 0.6f) << c.what;
     // Until all of it has landed (a blob by 8 s at the latest).
-    for (int i = 0; i < 60 * 9 && !(bottles().empty() && blobs().empty()); ++i) steps(1);
+    for (int i = 0; i < 60 * 9 && !(bottles().empty() && blobs().empty()); ++i)
+        steps(1);
     // Whatever was thrown has splashed in the room, below the wall.
     float below = 0.0f;
     for (float y = 294.0f; y < 648.0f; y += 12.0f)
-        for (float x = 6.0f; x < 1152.0f; x += 12.0f) below += renderer->sample({x, y}).length();
+        for (float x = 6.0f; x < 1152.0f; x += 12.0f)
+            below += renderer->sample({x, y}).length();
     EXPECT_GT(below, 0.0f) << c.what;
 }
 
@@ -518,7 +568,8 @@ namespace {
 
 TEST_F(WeaponsTest, TheSandboxGivesHerItsRelicsAndSkipsUnknownOnesWithOneLine) {
     test_support::LogCapture log;
-    const SandboxConfig c = SandboxConfig::from_json(nlohmann::json::parse(R"({"relics": ["roller", "nope", 3]})"));
+    const SandboxConfig c =
+        SandboxConfig::from_json(nlohmann::json::parse(R"({"relics": ["roller", "nope", 3]})"));
     EXPECT_EQ(c.relics, (std::vector<std::string>{"roller", "nope"}));
     EXPECT_EQ(log.errors().size(), 1u);
     EXPECT_EQ(SandboxConfig{}.relics, (std::vector<std::string>{"spray", "aerosol", "roller"}));
