@@ -15,4 +15,5 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/nursery_baby.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paper_bird.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chess_pawn.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/straw_piglet.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/straw_piglet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/enemy_state_text.cpp)

@@ -22,6 +22,8 @@
 #include "engine/text/text_style.h"
 #include "src/enemies/card_guard.h"
 #include "src/enemies/enemy_base.h"
+#include "src/enemies/enemy_kinds.h"
+#include "src/enemies/enemy_state_text.h"
 #include "src/environment/ceramic_shard.h"
 #include "src/game/second_order.h"
 #include "src/game/run_state.h"
@@ -156,6 +158,16 @@ SandboxConfig SandboxConfig::from_json(const json& fields) {
         c.guards.push_back(at);
         return nullptr;
     });
+    for (const EnemyKind& kind : enemy_kinds()) {
+        if (kind.key == "guards") continue;
+        const std::string key(kind.key);
+        each_entry(fields, key.c_str(), [&c, &key](const json& e) -> const char* {
+            Vec2 at;
+            if (!read_vec(e, at)) return "wants [x, y]";
+            c.enemies.emplace_back(key, at);
+            return nullptr;
+        });
+    }
     if (fields.contains("relics")) {
         c.relics.clear();
         each_entry(fields, "relics", [&c](const json& e) -> const char* {
@@ -278,7 +290,8 @@ std::vector<std::string> Sandbox::_enemy_lines() const {
     add(picked->is_confused(), "混乱");
     add(picked->is_lifted(), "托举");
     add(picked->is_armor_broken(), "破甲");
-    return {fmt("敌人 生命 %.1f / %.0f", picked->hp, picked->max_hp) +
+    return {enemy_state_text(*picked),
+            fmt("敌人 生命 %.1f / %.0f", picked->hp, picked->max_hp) +
                 fmt("    体色 红 %.2f 黄 %.2f 蓝 %.2f", c.red, c.yellow, c.blue),
             "状态 " + (status.empty() ? std::string("—") : status)};
 }
@@ -354,6 +367,8 @@ void Sandbox::_build() {
 
     for (const Vec2& at : _config.guards)
         spawn_guard(at);
+    for (const auto& [key, at] : _config.enemies)
+        spawn_kind(key, at);
 
     auto cam = std::make_unique<engine::Camera>("Camera");
     cam->position = ROOM * 0.5f;
@@ -398,6 +413,39 @@ CardGuard* Sandbox::spawn_guard(Vec2 p) {
     return g;
 }
 
+EnemyBase* Sandbox::spawn_kind(std::string_view key, Vec2 p) {
+    const EnemyKind* kind = find_enemy_kind(key);
+    if (!kind || !kind->make) {
+        const std::string k(key);
+        if (std::find(_unbuilt_logged.begin(), _unbuilt_logged.end(), k) == _unbuilt_logged.end()) {
+            _unbuilt_logged.push_back(k);
+            engine::log_line("[沙盒] 还没有这种敌人，跳过: " + k);
+        }
+        return nullptr;
+    }
+    std::unique_ptr<EnemyBase> made = kind->make();
+    made->position = p;
+    EnemyBase* e = add_child(std::move(made));
+    e->set_room(0, Rect{{}, ROOM});
+    e->meta_set("counter_tint", kind->tint);
+    return e;
+}
+
+std::string_view Sandbox::f6_kind() const {
+    return enemy_kinds()[_f6_kind].key;
+}
+
+void Sandbox::cycle_f6_kind() {
+    const auto& kinds = enemy_kinds();
+    for (std::size_t i = 1; i <= kinds.size(); ++i) {
+        const std::size_t next = (_f6_kind + i) % kinds.size();
+        if (kinds[next].make) {
+            _f6_kind = next;
+            return;
+        }
+    }
+}
+
 void Sandbox::on_unhandled_input(const engine::InputEvent& event) {
     using engine::Key;
     const Vec2 at = global_mouse_position();
@@ -411,8 +459,15 @@ void Sandbox::on_unhandled_input(const engine::InputEvent& event) {
         wash_at(at);
     else if (event.is_key_press(Key::F5))
         clear_paint();
-    else if (event.is_key_press(Key::F6))
-        spawn_guard(at);
+    else if (event.is_key_press(Key::F6)) {
+        const engine::Input& in = tree()->service<engine::Input>();
+        if (in.is_key_held(Key::LEFT_SHIFT) || in.is_key_held(Key::RIGHT_SHIFT))
+            cycle_f6_kind();
+        else if (_f6_kind == 0)
+            spawn_guard(at);
+        else
+            spawn_kind(f6_kind(), at);
+    }
     else if (event.is_key_press(Key::F7))
         paint_at(at, PaintColor::BLUE * LIGHT_BLUE);
     else if (event.is_key_press(Key::F8)) {
@@ -466,6 +521,7 @@ std::vector<std::string> Sandbox::readout() const {
                     "    遗物 " + (relics.empty() ? std::string("—") : relics));
     for (const std::string& line : _enemy_lines())
         lines.push_back(line);
+    lines.push_back("F6 放 " + std::string(f6_kind()) + "（Shift+F6 换一种）");
     lines.emplace_back("F1 红  F2 黄  F3 蓝：在指针处泼色    F4 冲洗    F5 清空    F6 卫兵    F7 淡蓝    Q 换武器");
     return lines;
 }

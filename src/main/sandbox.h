@@ -12,6 +12,8 @@
 // Run it with `paintbook --scene sandbox`; no menu leads here.
 #include <deque>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -29,6 +31,7 @@ class Camera;
 namespace game {
 
 class CardGuard;
+class EnemyBase;
 class PaintRenderer;
 class Player;
 
@@ -49,6 +52,8 @@ struct SandboxConfig {
     std::vector<Paint> pre_paint;
     /// Where card guards stand at the start.
     std::vector<engine::Vec2> guards;
+    /// Where enemies of the other kinds stand at the start: plan key and point, in file order.
+    std::vector<std::pair<std::string, engine::Vec2>> enemies;
     /// Relic kinds (or page powers) activated on her at the start; unknown ids are logged and skipped.
     std::vector<std::string> relics{"spray", "aerosol", "roller"};
     /// Every colour unlocked from the start; else she must find the bottles.
@@ -99,6 +104,12 @@ public:
     void clear_paint();
     /// Sets a card guard of the room at world point p (the F6 key).
     CardGuard* spawn_guard(engine::Vec2 p);
+    /// Sets an enemy of the kind listed under plan key `key` at world point p; nullptr for a kind
+    /// not built yet (logged once per key).
+    EnemyBase* spawn_kind(std::string_view key, engine::Vec2 p);
+    /// The plan key F6 sets; Shift+F6 moves it on to the next built kind.
+    std::string_view f6_kind() const;
+    void cycle_f6_kind();
 
     void on_enter() override;
     void on_unhandled_input(const engine::InputEvent& event) override;
@@ -117,6 +128,8 @@ private:
     engine::Handle<engine::Camera> _camera;
     std::deque<TracePoint> _trace;
     bool _built = false;
+    std::size_t _f6_kind = 0; // index into the enemy kinds; 0 is the card guard
+    std::vector<std::string> _unbuilt_logged;
 };
 
 } // namespace game

@@ -11,6 +11,7 @@ target_sources(render_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/walkers_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mood_hop_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/kinds_skin_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/kinds_skin_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sandbox_kinds_test.cpp)
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/enemies_gallery_render_test.cpp)
