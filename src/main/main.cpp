@@ -25,10 +25,13 @@
 #include "src/game/second_order.h"
 #include "src/game/video.h"
 #include "src/main/game_trace.h"
+#include "src/mobile/mobile_env.h"
+#include "src/mobile/touch_controls.h"
 #include "src/main/room_walls.h"
 #include "src/paint/paint_grid.h"
 #include "src/paint/paint_renderer.h"
 #include "src/paint/paint_util.h"
+#include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "src/player/player.h"
 #include "src/ui/relic_choice.h"
@@ -60,12 +63,7 @@ public:
     }
 };
 
-bool touch_mode() {
-    if (engine::App::is_mobile()) return true;
-    const auto& args = engine::App::args();
-    return std::find(args.begin(), args.end(), "--touch") != args.end() ||
-           std::find(args.begin(), args.end(), "--mobile") != args.end();
-}
+bool touch_mode() { return MobileEnv::is_touch(); }
 
 std::string num(int v) { return std::to_string(v); }
 
@@ -413,11 +411,17 @@ void Main::clear_bg_cache() {
 
 // --- steps filled in by later work ------------------------------------------------------------
 
-void Main::_configure_touch() { GameTrace::pending("MobileEnv.configure"); }
+void Main::_configure_touch() { MobileEnv::configure(*tree()); }
 void Main::_build_fog_blind() { GameTrace::pending("_build_fog_blind"); }
 void Main::_build_hud() { GameTrace::pending("_build_hud"); }
 void Main::_build_menus() { GameTrace::pending("_build_menus"); }
-void Main::_build_touch_controls() { GameTrace::pending("_build_touch_controls"); }
+void Main::_build_touch_controls() {
+    auto controls = std::make_unique<TouchControls>();
+    controls->set_name("TouchControls");
+    add_child(std::move(controls));
+    // On a desktop forced into touch mode the mouse plays the finger.
+    if (!engine::App::is_mobile()) tree()->service<engine::Input>().set_mouse_as_touch(true);
+}
 void Main::_boot_escape() {
     GameTrace::pending("_boot_escape");
     _sync_music(); // the run's own track, which its boot plays
