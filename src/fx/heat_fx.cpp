@@ -32,7 +32,8 @@ class HazeRect : public engine::PlacedNode {
 public:
     HazeRect() : engine::PlacedNode("Haze") {}
     void draw(engine::Canvas& canvas) override {
-        if (material && engine::GpuContext::is_ready() && material->shader() && !material->shader()->ensure_compiled()) {
+        if (material && engine::GpuContext::is_ready() && material->shader() &&
+            !material->shader()->ensure_compiled()) {
             if (auto* layer = dynamic_cast<engine::ScreenLayer*>(get_parent())) layer->visible = false;
             return;
         }
@@ -43,15 +44,22 @@ public:
 
 } // namespace
 
-HeatFx::HeatFx() : engine::PlacedNode("HeatFx") { draw_order = Z_OVERLAY; }
+HeatFx::HeatFx() : engine::PlacedNode("HeatFx") {
+    draw_order = Z_OVERLAY;
+}
 
 HeatFx::~HeatFx() = default;
 
-float HeatFx::heat_of(const PaintValue& v) { return std::max(0.0f, v.red - COOLING * std::max(v.yellow, v.blue)); }
+float HeatFx::heat_of(const PaintValue& v) {
+    return std::max(0.0f, v.red - COOLING * std::max(v.yellow, v.blue));
+}
 
-float HeatFx::ember_alpha(float heat) { return std::clamp(EMBER_ALPHA_GAIN * heat, 0.0f, EMBER_ALPHA_MAX); }
+float HeatFx::ember_alpha(float heat) {
+    return std::clamp(EMBER_ALPHA_GAIN * heat, 0.0f, EMBER_ALPHA_MAX);
+}
 
-std::vector<HeatFx::Ember> HeatFx::ember_list(const PaintGrid& grid, const std::function<Vec2(Vec2)>& to_world) {
+std::vector<HeatFx::Ember> HeatFx::ember_list(const PaintGrid& grid,
+                                              const std::function<Vec2(Vec2)>& to_world) {
     // Once six samples are in, the coolest of them is the bar every later one must beat: hotter
     // ones only ever go in ahead of it, so it stays the coolest.
     std::vector<Ember> list;
@@ -67,7 +75,8 @@ std::vector<HeatFx::Ember> HeatFx::ember_list(const PaintGrid& grid, const std::
             list.push_back({to_world(Vec2{static_cast<float>(col), static_cast<float>(row)}), heat});
         }
     }
-    std::stable_sort(list.begin(), list.end(), [](const Ember& a, const Ember& b) { return a.heat > b.heat; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Ember& a, const Ember& b) { return a.heat > b.heat; });
     return list;
 }
 
@@ -76,14 +85,16 @@ std::vector<HeatFx::Ember> HeatFx::choose(const std::vector<Ember>& list) {
     const float min2 = SEPARATION * SEPARATION;
     for (const Ember& e : list) {
         if (static_cast<int>(out.size()) >= EMBER_SLOTS) break;
-        const bool clear = std::all_of(out.begin(), out.end(),
-                                       [&](const Ember& o) { return o.pos.distance_squared_to(e.pos) >= min2; });
+        const bool clear = std::all_of(
+            out.begin(), out.end(), [&](const Ember& o) { return o.pos.distance_squared_to(e.pos) >= min2; });
         if (clear) out.push_back(e);
     }
     return out;
 }
 
-PaintRenderer* HeatFx::bound() const { return _bound.get(); }
+PaintRenderer* HeatFx::bound() const {
+    return _bound.get();
+}
 
 engine::Particles* HeatFx::emitter(int k) const {
     if (k < 0 || k >= EMBER_SLOTS) return nullptr;
@@ -113,7 +124,8 @@ void HeatFx::_build_haze() {
 
 void HeatFx::_build_embers() {
     for (int k = 0; k < EMBER_SLOTS; ++k) {
-        std::unique_ptr<engine::Particles> p = FxLib::make_particles(10, EMBER, 0.95f, 20.0f, 90.0f, 40.0f, 110.0f, 0.1f, 0.3f);
+        std::unique_ptr<engine::Particles> p =
+            FxLib::make_particles(10, EMBER, 0.95f, 20.0f, 90.0f, 40.0f, 110.0f, 0.1f, 0.3f);
         p->set_emitting(false);
         _emitters[static_cast<size_t>(k)] = add_child(std::move(p));
     }

@@ -56,7 +56,8 @@ public:
     static float heat_of(const PaintValue& v);
     /// Every second cell both ways, row by row, at least HOT_MIN hot: the first six, then every
     /// later one hotter than the coolest of those, hottest first, ties in scan order.
-    static std::vector<Ember> ember_list(const PaintGrid& grid, const std::function<engine::Vec2(engine::Vec2)>& to_world);
+    static std::vector<Ember> ember_list(const PaintGrid& grid,
+                                         const std::function<engine::Vec2(engine::Vec2)>& to_world);
     /// From the hottest down, the entries at least SEPARATION px from every one taken, up to six.
     static std::vector<Ember> choose(const std::vector<Ember>& list);
     /// An ember's opacity for its heat.

@@ -23,7 +23,8 @@ engine::Vec2 RoomMap::origin(int i) const {
 int RoomMap::room_at(engine::Vec2 p) const {
     for (int i = 0; i < _count; ++i) {
         const engine::Rect r = rect_of(i);
-        if (p.x >= r.position.x && p.y >= r.position.y && p.x < r.position.x + r.size.x && p.y < r.position.y + r.size.y)
+        if (p.x >= r.position.x && p.y >= r.position.y && p.x < r.position.x + r.size.x &&
+            p.y < r.position.y + r.size.y)
             return i;
     }
     return -1;
@@ -73,8 +74,9 @@ bool RoomMap::seal(int i) {
     doors[i].clear();
     for (auto& [room, list] : doors) {
         std::erase_if(list, [&, r = room](const DoorRecord& d) {
-            return std::any_of(taken.begin(), taken.end(),
-                               [&](const SealedDoor& s) { return s.room == r && s.dir == d.dir && s.to == d.to; });
+            return std::any_of(taken.begin(), taken.end(), [&](const SealedDoor& s) {
+                return s.room == r && s.dir == d.dir && s.to == d.to;
+            });
         });
     }
     _sealed.insert(_sealed.end(), taken.begin(), taken.end());

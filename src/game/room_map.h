@@ -20,7 +20,8 @@ namespace game {
 /// (-1 the prologue's page door, -2 the arrival door, which never opens), where its centre lies
 /// along the edge (0..1 from the left or top end) and, when set, the opening's width in px.
 struct DoorRecord {
-    DoorRecord(std::string side = {}, int leads_to = 0, float along = 0.5f, std::optional<float> width = std::nullopt)
+    DoorRecord(std::string side = {}, int leads_to = 0, float along = 0.5f,
+               std::optional<float> width = std::nullopt)
         : dir(std::move(side)), to(leads_to), t(along), w(width) {}
     std::string dir;
     int to = 0;

@@ -45,7 +45,8 @@ Vec2 Main::_room_camera_pos(Vec2 base, Vec2 view, Vec2 room, float shake, bool f
 Vec2 Main::_escape_tremble(float gap, double shake_t) {
     const float close = std::clamp(1.0f - gap / ESCAPE_TREMBLE_RANGE, 0.0f, 1.0f);
     if (!(close > 0.02f)) return {};
-    const Vec2 wave{static_cast<float>(std::sin(41.0 * shake_t)), SHAKE_ANISO * static_cast<float>(std::cos(53.0 * shake_t))};
+    const Vec2 wave{static_cast<float>(std::sin(41.0 * shake_t)),
+                    SHAKE_ANISO * static_cast<float>(std::cos(53.0 * shake_t))};
     return wave * (close * ESCAPE_TREMBLE);
 }
 
@@ -89,7 +90,9 @@ void Main::set_escape_camera(engine::Node* node, EscapeCamera* cam) {
 
 // --- screen effects ---------------------------------------------------------------------------
 
-void Main::_build_screen_fade() { _fade = add_child(std::make_unique<ScreenFade>()); }
+void Main::_build_screen_fade() {
+    _fade = add_child(std::make_unique<ScreenFade>());
+}
 
 void Main::_build_heat_fx() {
     auto fx = std::make_unique<HeatFx>();

@@ -102,16 +102,21 @@ void Main::_build_walls(int i) {
         const std::string_view dir = side;
         for (const auto& [a, b] : _wall_segments(_rooms->edge_length(dir), _edge_opening(i, dir))) {
             Rect r;
-            if (dir == "up") r = Rect::from_xywh(o.x + a, o.y - t, b - a, t);
-            else if (dir == "down") r = Rect::from_xywh(o.x + a, o.y + ROOM.y, b - a, t);
-            else if (dir == "left") r = Rect::from_xywh(o.x - t, o.y + a, t, b - a);
-            else r = Rect::from_xywh(o.x + ROOM.x, o.y + a, t, b - a);
+            if (dir == "up")
+                r = Rect::from_xywh(o.x + a, o.y - t, b - a, t);
+            else if (dir == "down")
+                r = Rect::from_xywh(o.x + a, o.y + ROOM.y, b - a, t);
+            else if (dir == "left")
+                r = Rect::from_xywh(o.x - t, o.y + a, t, b - a);
+            else
+                r = Rect::from_xywh(o.x + ROOM.x, o.y + a, t, b - a);
             RoomWalls::build(this, r, _prologue);
         }
     }
     const RoomPlan& plan = _plans[static_cast<size_t>(i)];
     for (const Rect& w : plan.walls) {
-        const bool hidden = std::find(plan.hidden_walls.begin(), plan.hidden_walls.end(), w) != plan.hidden_walls.end();
+        const bool hidden =
+            std::find(plan.hidden_walls.begin(), plan.hidden_walls.end(), w) != plan.hidden_walls.end();
         RoomWalls::build(this, Rect{o + w.position, w.size}, !hidden);
     }
 }
@@ -138,9 +143,8 @@ void Main::_build_doors(int i) {
         area->join_group("door");
         engine::Area* trigger = add_child(std::move(area));
         const DoorRecord rec = d;
-        trigger->body_in.connect(this, [this, i, rec](engine::PhysicsBody* body) {
-            _on_door_entered(body, i, rec);
-        });
+        trigger->body_in.connect(
+            this, [this, i, rec](engine::PhysicsBody* body) { _on_door_entered(body, i, rec); });
         lock.trigger = trigger;
 
         auto vis = std::make_unique<engine::PlacedNode>("Door");
@@ -151,8 +155,8 @@ void Main::_build_doors(int i) {
         const Vec2 half = lock.along * (lock.w * 0.5f);
         if (!lock.full) {
             for (const Vec2 end : {half * -1.0f, half})
-                v->add_child(std::make_unique<DoorLine>(end + lock.out * DOOR_POST_OUT, end - lock.out * DOOR_POST_IN,
-                                                        POST_W, POST_INK));
+                v->add_child(std::make_unique<DoorLine>(end + lock.out * DOOR_POST_OUT,
+                                                        end - lock.out * DOOR_POST_IN, POST_W, POST_INK));
         }
         lock.node = v->add_child(std::make_unique<DoorLine>(half * -1.0f, half, SHUT_W, SHUT_INK));
         auto arrow = std::make_unique<DoorArrow>();
@@ -207,7 +211,8 @@ void Main::_tick_door_locks() {
         const bool inside = std::fabs(rel.dot(lock.along)) <= lock.w * 0.5f + Player::BODY_RADIUS &&
                             std::fabs(rel.dot(lock.out)) <= DOOR_DEPTH * 0.5f + Player::BODY_RADIUS;
         const auto bodies = trigger->bodies_inside();
-        const bool listed = std::find(bodies.begin(), bodies.end(), static_cast<engine::PhysicsBody*>(p)) != bodies.end();
+        const bool listed =
+            std::find(bodies.begin(), bodies.end(), static_cast<engine::PhysicsBody*>(p)) != bodies.end();
         if (inside || listed) {
             const DoorRecord rec = lock.rec;
             const int room = lock.room;
@@ -310,10 +315,11 @@ void Main::_start_room_transition(int to_room, std::string_view via_dir) {
     tween()
         .set_curve(engine::Curve::Cubic)
         .set_easing(engine::Easing::InOut)
-        .animate([ch](Vec2 v) {
-                     if (engine::Camera* c = ch.get()) c->position = v;
-                 },
-                 from, to, TRANSITION_TIME)
+        .animate(
+            [ch](Vec2 v) {
+                if (engine::Camera* c = ch.get()) c->position = v;
+            },
+            from, to, TRANSITION_TIME)
         .then_call([this] {
             _transitioning = false;
             if (!_heroine_held()) _freeze_player(false);
@@ -325,7 +331,8 @@ void Main::_freeze_player(bool frozen) {
 }
 
 bool Main::_heroine_held() const {
-    return _reset_pending || _reloading || _boss_intro || _cutscene.get() || _opening.get() || _drop_intro.get();
+    return _reset_pending || _reloading || _boss_intro || _cutscene.get() || _opening.get() ||
+           _drop_intro.get();
 }
 
 void Main::_begin_intro_lock(double fade_dur) {
@@ -353,7 +360,11 @@ bool Main::_seal_room(int i) {
     return true;
 }
 
-void Main::_rebuild_room_tints() { GameTrace::pending("_rebuild_room_tints"); }
-void Main::_cross_page_door() { GameTrace::pending("_cross_page_door"); }
+void Main::_rebuild_room_tints() {
+    GameTrace::pending("_rebuild_room_tints");
+}
+void Main::_cross_page_door() {
+    GameTrace::pending("_cross_page_door");
+}
 
 } // namespace game

@@ -17,7 +17,9 @@ Vec2 DoorArrow::bob_base() const {
     return base_offset + d * (std::sin(phase) * BOB);
 }
 
-void DoorArrow::update(double dt) { _clock += dt; }
+void DoorArrow::update(double dt) {
+    _clock += dt;
+}
 
 void DoorArrow::draw(engine::Canvas& canvas) {
     if (dir.length_squared() <= 0.0f) return;

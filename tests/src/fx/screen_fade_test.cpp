@@ -26,7 +26,9 @@ TEST_F(ScreenFadeTest, AtOnceWhenTheDurationIsNotAPositiveNumber) {
         double dur;
         bool black;
     };
-    const Case cases[] = {{0.0, true}, {-1.0, false}, {std::numeric_limits<double>::quiet_NaN(), true},
+    const Case cases[] = {{0.0, true},
+                          {-1.0, false},
+                          {std::numeric_limits<double>::quiet_NaN(), true},
                           {std::numeric_limits<double>::infinity(), false}};
     for (const Case& c : cases) {
         reports.clear();

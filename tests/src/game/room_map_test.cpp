@@ -14,7 +14,9 @@ using engine::Vec2;
 const Vec2 ROOM{1152, 648};
 const Vec2 GUTTER{128, 72};
 
-std::vector<DoorRecord> doors(std::initializer_list<DoorRecord> l) { return l; }
+std::vector<DoorRecord> doors(std::initializer_list<DoorRecord> l) {
+    return l;
+}
 
 struct Layout {
     const char* what;
@@ -25,10 +27,20 @@ struct Layout {
 };
 
 const Layout LAYOUTS[] = {
-    {"a row", 3, false, {2560, 0},
-     doors({{"right", 1}}), doors({{"left", 0}, {"right", 2}}), doors({{"left", 1}})},
-    {"a column", 3, true, {0, 1440},
-     doors({{"down", 1}}), doors({{"up", 0}, {"down", 2}}), doors({{"up", 1}})},
+    {"a row",
+     3,
+     false,
+     {2560, 0},
+     doors({{"right", 1}}),
+     doors({{"left", 0}, {"right", 2}}),
+     doors({{"left", 1}})},
+    {"a column",
+     3,
+     true,
+     {0, 1440},
+     doors({{"down", 1}}),
+     doors({{"up", 0}, {"down", 2}}),
+     doors({{"up", 1}})},
 };
 
 class Layouts : public ::testing::TestWithParam<Layout> {};

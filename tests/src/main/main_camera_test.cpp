@@ -24,7 +24,8 @@ TEST(CameraShake, TheLargerRequestWinsAndDiesOutAtItsRate) {
         Main::_step_shake(shake, t, 5.0f, dt);
         const float before = shake;
         Main::_step_shake(shake, t, 2.0f, dt);
-        EXPECT_NEAR(shake, before - 13.0f * static_cast<float>(dt), 1e-5f) << "a smaller request does not lower it";
+        EXPECT_NEAR(shake, before - 13.0f * static_cast<float>(dt), 1e-5f)
+            << "a smaller request does not lower it";
         shake = 0.0f;
         double gone = 0.0;
         Main::_step_shake(shake, t, 3.5f, dt);
@@ -52,7 +53,11 @@ TEST(CameraFocus, PansPartWayAndNeverPastTheMarginTheShakeLeaves) {
         {"near, half weight", {676, 344}, 0.5f, 0.0f, {603.5f, 329.5f}},
         {"far to the right", {99999, 324}, 1.0f, 0.0f, {576 + 57.6f, 324}},
         {"far below", {576, 99999}, 1.0f, 0.0f, {576, 324 + 32.4f}},
-        {"far on both, shrunk as a whole", {576 + 10000, 324 + 10000}, 1.0f, 0.0f, {576 + 32.4f, 324 + 32.4f}},
+        {"far on both, shrunk as a whole",
+         {576 + 10000, 324 + 10000},
+         1.0f,
+         0.0f,
+         {576 + 32.4f, 324 + 32.4f}},
         {"far left under a 10 px shake", {-99999, 324}, 1.0f, 10.0f, {576 - 48.6f, 324}},
         {"a shake that eats the margin", {576, 99999}, 1.0f, 40.0f, {576, 324}},
     };

@@ -159,8 +159,10 @@ TEST_F(DoorsRender, RedPaintShimmersUnderTheHazeBesideAnOpenDoor) {
     fx->haze_layer()->visible = true;
     const Image pan_on = render(h.tree());
     const int dx = -58;
-    EXPECT_GT(changed(pan_off, pan_on, 64 + dx + 820, 36 + 160, 64 + dx + 900, 36 + 240), 200) << "the red ripples";
-    EXPECT_EQ(changed(pan_off, pan_on, 64 + dx + 260, 36 + 400, 64 + dx + 340, 36 + 480), 0) << "blue stays still";
+    EXPECT_GT(changed(pan_off, pan_on, 64 + dx + 820, 36 + 160, 64 + dx + 900, 36 + 240), 200)
+        << "the red ripples";
+    EXPECT_EQ(changed(pan_off, pan_on, 64 + dx + 260, 36 + 400, 64 + dx + 340, 36 + 480), 0)
+        << "blue stays still";
     EXPECT_EQ(changed(pan_off, pan_on, 64 + dx + 960, 36 + 160, 64 + dx + 1040, 36 + 240), 0)
         << "nothing ripples beside the paint";
 
