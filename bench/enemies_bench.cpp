@@ -19,9 +19,9 @@
 #include "src/enemies/enemy_kinds.h"
 #include "src/enemies/flood_areas.h"
 #include "src/enemies/straw_piglet.h"
-#include "src/paint/paint_util.h"
 #include "src/game/run_state.h"
 #include "src/paint/paint_renderer.h"
+#include "src/paint/paint_util.h"
 
 namespace {
 

@@ -19,8 +19,8 @@ public:
     static constexpr double PAUSE = 0.34;
     static constexpr double STAGGER = 1.2;
     /// The hop directions in the order ties are settled: right, left, down, up.
-    static constexpr std::array<engine::Vec2, 4> DIRS{
-        engine::Vec2{1.0f, 0.0f}, engine::Vec2{-1.0f, 0.0f}, engine::Vec2{0.0f, 1.0f}, engine::Vec2{0.0f, -1.0f}};
+    static constexpr std::array<engine::Vec2, 4> DIRS{engine::Vec2{1.0f, 0.0f}, engine::Vec2{-1.0f, 0.0f},
+                                                      engine::Vec2{0.0f, 1.0f}, engine::Vec2{0.0f, -1.0f}};
 
     ChessPawn();
 

@@ -36,8 +36,7 @@ inline void wash(const engine::Node& node, engine::Vec2 at, float radius, float 
 /// "`text` @ (x, y)" with whole-number coordinates.
 inline void log_at(std::string_view text, engine::Vec2 at) {
     char where[64];
-    std::snprintf(where, sizeof where, " @ (%d, %d)", static_cast<int>(at.x),
-                  static_cast<int>(at.y));
+    std::snprintf(where, sizeof where, " @ (%d, %d)", static_cast<int>(at.x), static_cast<int>(at.y));
     engine::log_line(std::string(text) + where);
 }
 

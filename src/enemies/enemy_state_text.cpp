@@ -29,7 +29,8 @@ std::string enemy_state_text(const EnemyBase& e) {
         return kind + fmt("  蜡 %.2f  滴蜡 %.2f", c->wax_ratio(), c->sputter());
     if (const auto* s = dynamic_cast<const WaterServant*>(&e)) return kind + fmt("  水环 %.2f", s->ring());
     if (const auto* w = dynamic_cast<const Wanderer*>(&e))
-        return kind + fmt("  朝向 (%.2f, %.2f)  保持 %.1f s", w->patrol_dir().x, w->patrol_dir().y, w->patrol_time());
+        return kind + fmt("  朝向 (%.2f, %.2f)  保持 %.1f s", w->patrol_dir().x, w->patrol_dir().y,
+                          w->patrol_time());
     if (const auto* t = dynamic_cast<const TinkerTwins*>(&e))
         return kind + fmt("  摆角 %.1f  %s  冷却 %.2f s", t->swing(), t->avenging() ? "反冲中" : "—",
                           t->avenge_cooldown());

@@ -37,7 +37,8 @@ bool StrawPiglet::_soak_step(float delta) {
     _soak_t += delta;
     if (_soak_t >= SOAK_SPLASH_INTERVAL) {
         _soak_t = 0.0;
-        if (PaintRenderer* r = _renderer.get()) r->wash(global_position(), SOAK_WASH_RADIUS, SOAK_WASH_STRENGTH);
+        if (PaintRenderer* r = _renderer.get())
+            r->wash(global_position(), SOAK_WASH_RADIUS, SOAK_WASH_STRENGTH);
         paint.blue = std::max(0.0f, paint.blue - SOAK_DRAIN);
     }
     hp -= SOAK_DPS * delta;

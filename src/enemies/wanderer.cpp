@@ -17,7 +17,8 @@ void Wanderer::set_patrol(Vec2 dir, double t) {
 
 void Wanderer::on_ready() {
     EnemyBase::on_ready();
-    _patrol_dir = Vec2::from_angle(engine::Rng::global().uniform_range(0.0f, 2.0f * std::numbers::pi_v<float>));
+    _patrol_dir =
+        Vec2::from_angle(engine::Rng::global().uniform_range(0.0f, 2.0f * std::numbers::pi_v<float>));
 }
 
 void Wanderer::_ai_move(float delta) {

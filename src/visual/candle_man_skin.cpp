@@ -35,7 +35,8 @@ float CandleManSkin::art_height(const EnemyBase& e) const {
 
 Vec2 CandleManSkin::art_offset(const EnemyBase& e) const {
     const auto& c = static_cast<const CandleMan&>(e);
-    const float bob = -DRIP_JUMP * c.sputter() - TREMBLE_PX * static_cast<float>(std::sin(TREMBLE_RATE * c.age()));
+    const float bob =
+        -DRIP_JUMP * c.sputter() - TREMBLE_PX * static_cast<float>(std::sin(TREMBLE_RATE * c.age()));
     return {0.0f, bob};
 }
 

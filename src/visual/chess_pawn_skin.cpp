@@ -60,8 +60,8 @@ void ChessPawnSkin::draw_overlays(engine::Canvas& c, const EnemyBase& e) {
     if (pawn.is_staggered()) {
         const float radius = 0.75f * TARGET_H * SRC.x / SRC.y;
         const float a = 0.55f + 0.35f * static_cast<float>(std::sin(22.0 * pawn.age()));
-        c.arc({0.0f, -27.0f - lift}, radius, 0.0f, 2.0f * std::numbers::pi_v<float>, 24, PAWN_INK.with_alpha(a),
-              2.0f);
+        c.arc({0.0f, -27.0f - lift}, radius, 0.0f, 2.0f * std::numbers::pi_v<float>, 24,
+              PAWN_INK.with_alpha(a), 2.0f);
     }
     const int n = pawn.blocked_count();
     if (n <= 0) return;

@@ -26,8 +26,8 @@ void PaperBirdSkin::draw_overlays(engine::Canvas& c, const EnemyBase& e) {
         const float s = std::clamp(b.struggle(), 0.0f, 1.0f);
         for (const float x : {-8.0f, 0.0f, 8.0f})
             c.line({x, -36.8f}, {x, -36.8f - (8.0f + 4.0f * s)}, FLAME.with_alpha(0.75f), 2.0f);
-        c.arc({0.0f, -4.0f}, 26.0f + 8.0f * s, 0.0f, 2.0f * std::numbers::pi_v<float>, 26, HEAT.with_alpha(0.5f * s),
-              2.4f);
+        c.arc({0.0f, -4.0f}, 26.0f + 8.0f * s, 0.0f, 2.0f * std::numbers::pi_v<float>, 26,
+              HEAT.with_alpha(0.5f * s), 2.4f);
     }
 }
 

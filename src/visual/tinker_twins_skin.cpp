@@ -34,7 +34,8 @@ void TinkerTwinsSkin::draw(engine::Canvas& c) {
         const Vec2 d = draw_dir(t.avenge_dir());
         for (int i = 0; i < 3; ++i) {
             const float k = static_cast<float>(i) / 3.0f;
-            c.line(d * (14.0f + 10.0f * k), d * (24.0f + 10.0f * k), DASH.with_alpha(0.55f - 0.35f * k), 3.0f);
+            c.line(d * (14.0f + 10.0f * k), d * (24.0f + 10.0f * k), DASH.with_alpha(0.55f - 0.35f * k),
+                   3.0f);
         }
     }
     draw_status(c, t);
@@ -43,7 +44,8 @@ void TinkerTwinsSkin::draw(engine::Canvas& c) {
 
 SkinSnapshot TinkerTwinsSkin::snapshot() const {
     SkinSnapshot snap;
-    snap.tex = engine::Resources::global().exists(TEX) ? engine::Resources::global().load_texture(TEX) : nullptr;
+    snap.tex =
+        engine::Resources::global().exists(TEX) ? engine::Resources::global().load_texture(TEX) : nullptr;
     if (!snap.tex) return {};
     snap.h = ART_H;
     snap.src_x = SRC.x;

@@ -223,7 +223,8 @@ TEST_F(EnemiesGalleryRender, EveryKindCleanAndSoakedFacingBothWays) {
     // A few steps so the states follow the paint, then everyone back on its spot.
     h.frames(3);
     for (int k = 0; k < KINDS; ++k)
-        for (int c = 0; c < COLS; ++c) pose(*e[k][c], at[k][c], c % 2 == 0 ? 1 : -1);
+        for (int c = 0; c < COLS; ++c)
+            pose(*e[k][c], at[k][c], c % 2 == 0 ? 1 : -1);
     h.frame_pass();
 
     const engine::Image frame = render(h.tree(), W, H);
@@ -248,8 +249,11 @@ TEST_F(EnemiesGalleryRender, EveryKindCleanAndSoakedFacingBothWays) {
         EXPECT_GT(clean.r + clean.g + clean.b, 1.6f) << "light paper that takes a tint";
         EXPECT_LT(red.g, clean.g - 0.12f);
         EXPECT_LT(blue.r, clean.r - 0.12f);
-        if (kinds[k].tinted_by_soak) EXPECT_LT(yellow.b, clean.b - 0.12f);
-        else EXPECT_NEAR(yellow.b, clean.b, 0.05f) << "yellow is no state of the piglet's";
+        if (kinds[k].tinted_by_soak) {
+            EXPECT_LT(yellow.b, clean.b - 0.12f);
+        } else {
+            EXPECT_NEAR(yellow.b, clean.b, 0.05f) << "yellow is no state of the piglet's";
+        }
         // Facing left mirrors facing right about the body's point.
         for (int c = 0; kinds[k].mirrors && c < COLS; c += 2) {
             const float right = ink_centroid(frame, to_screen(at[k][c]), bg);
@@ -283,7 +287,8 @@ TEST_F(EnemiesGalleryRender, OverlaysShowTheStateOfTheMoment) {
     const PaintValue moods[] = {{}, {0, 0, 0.8f}, {0.8f, 0, 0}, {0, 0.8f, 0}};
     std::vector<EnemyBase*> babies;
     for (int i = 0; i < 4; ++i)
-        babies.push_back(place(std::make_unique<Posed<game::NurseryBaby>>(), {120.0f + 130.0f * i, 300}, moods[i]));
+        babies.push_back(
+            place(std::make_unique<Posed<game::NurseryBaby>>(), {120.0f + 130.0f * i, 300}, moods[i]));
     auto* dry_bird = place(std::make_unique<Posed<game::PaperBird>>(), {700, 300}, {0.8f, 0, 0});
     auto* ice_bird = place(std::make_unique<Posed<game::PaperBird>>(), {840, 300}, {0, 0, 0.8f});
     auto* hop = place(std::make_unique<PosedPawn>(), {200, 500});
@@ -291,7 +296,8 @@ TEST_F(EnemiesGalleryRender, OverlaysShowTheStateOfTheMoment) {
     auto* truck = place(std::make_unique<PosedPiglet>(), {820, 500}, {0.8f, 0, 0.8f});
     auto* windup = place(std::make_unique<PosedPiglet>(), {960, 500});
     h.frames(3);
-    for (auto& [e, p] : placed) pose(*e, p, 1);
+    for (auto& [e, p] : placed)
+        pose(*e, p, 1);
     spent->hp = 0.5f;
     static_cast<PosedServant*>(servant)->ring_at(0.6f);
     static_cast<PosedTwins*>(twins)->dash({1, 0});
@@ -322,7 +328,8 @@ TEST_F(EnemiesGalleryRender, OverlaysShowTheStateOfTheMoment) {
     const Color square = around(frame, to_screen(pawn + Vec2{128.0f + 15.0f * k, 0}), 0);
     EXPECT_GT(square.r, square.g + 0.2f);
     // The mid-hop pawn's landing square sits on its world point, ahead of it.
-    const Color landing = around(frame, to_screen(hop->global_position() + Vec2{128.0f, 17.0f * 0.825f * k}), 0);
+    const Color landing =
+        around(frame, to_screen(hop->global_position() + Vec2{128.0f, 17.0f * 0.825f * k}), 0);
     const Color floor_there = around(frame, to_screen(hop->global_position() + Vec2{128.0f, 40.0f}), 1);
     EXPECT_LT(landing.r + landing.g + landing.b, floor_there.r + floor_there.g + floor_there.b - 0.15f);
     (void)ice_bird;

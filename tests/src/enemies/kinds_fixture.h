@@ -38,7 +38,8 @@ public:
     }
     int count(bool dry) const {
         int n = 0;
-        for (const Call& c : calls) n += c.dry == dry ? 1 : 0;
+        for (const Call& c : calls)
+            n += c.dry == dry ? 1 : 0;
         return n;
     }
 

@@ -81,7 +81,8 @@ TEST_F(KindsSkinTest, CandleBurnsDownWithItsGlowOnTheWick) {
         steps(1);
         EXPECT_NEAR(skin->glow_center().y, k.glow_y, 0.01f);
         const Vec2 centre = skin->glow()->position + Vec2{48, 48};
-        EXPECT_TRUE(centre.is_equal_approx({0, k.glow_y}, 0.01f)) << "the sprite is centred, not hung by its corner";
+        EXPECT_TRUE(centre.is_equal_approx({0, k.glow_y}, 0.01f))
+            << "the sprite is centred, not hung by its corner";
         EXPECT_NEAR(skin->snapshot().h, k.h, 0.01f);
     }
     EXPECT_NEAR(game::CandleManSkin::glow_intensity(0, 1), 0.35f, 1e-5f);
@@ -101,7 +102,9 @@ TEST_F(KindsSkinTest, ServantRingGrowsAsItFades) {
         s->_ring = k.ring;
         const auto arcs = of_kind(drawn("WaterServantSkin"), DrawKind::ARC);
         ASSERT_EQ(static_cast<int>(arcs.size()), k.arcs);
-        if (k.arcs) EXPECT_NEAR(arcs[0]->radius, k.radius, 1e-3f);
+        if (k.arcs) {
+            EXPECT_NEAR(arcs[0]->radius, k.radius, 1e-3f);
+        }
     }
 }
 
@@ -125,11 +128,11 @@ TEST_F(KindsSkinTest, BabyFaceFollowsItsMood) {
         int arcs;
     };
     const Case cases[] = {
-        {{}, {}, 2, 0, 0},               // calm: two eyes
-        {{0, 0, 0.9f}, {}, 0, 8, 0},     // asleep: shut eyes, three marks of two strokes
-        {{0.9f, 0, 0}, {}, 3, 0, 2},     // crying: eyes, mouth, two wails
+        {{}, {}, 2, 0, 0},                // calm: two eyes
+        {{0, 0, 0.9f}, {}, 0, 8, 0},      // asleep: shut eyes, three marks of two strokes
+        {{0.9f, 0, 0}, {}, 3, 0, 2},      // crying: eyes, mouth, two wails
         {{0, 0.9f, 0}, {50, 0}, 2, 3, 0}, // flying: wide eyes and three strokes behind
-        {{0, 0.9f, 0}, {}, 2, 0, 0},     // flying at rest: no strokes, no NaN
+        {{0, 0.9f, 0}, {}, 2, 0, 0},      // flying at rest: no strokes, no NaN
     };
     for (const Case& c : cases) {
         b->paint = c.paint;
@@ -202,7 +205,10 @@ TEST_F(KindsSkinTest, PigletTintFollowsItsState) {
     const Case cases[] = {
         {{}, false, engine::Color::white(), false},
         {{0.9f, 0, 0}, false, game::StrawPigletSkin::TRUCK, true},
-        {{0.9f, 0, 0.9f}, true, game::StrawPigletSkin::SOAKED, true}, // a soaked truck shows blue, still fused
+        {{0.9f, 0, 0.9f},
+         true,
+         game::StrawPigletSkin::SOAKED,
+         true}, // a soaked truck shows blue, still fused
         {{0, 0.9f, 0}, false, engine::Color::white(), false},
     };
     for (const Case& c : cases) {

@@ -31,7 +31,8 @@ class MoodHopTest : public KindsTest {
 protected:
     int fades() {
         int n = 0;
-        for (const auto& c : h.tree().root()->children()) n += dynamic_cast<game::DeathFade*>(c.get()) ? 1 : 0;
+        for (const auto& c : h.tree().root()->children())
+            n += dynamic_cast<game::DeathFade*>(c.get()) ? 1 : 0;
         return n;
     }
 };
@@ -75,7 +76,8 @@ TEST_F(MoodHopTest, BabyIsShovedOncePerYellowSpell) {
         b->velocity = {};
         steps(1);
         steps(1);
-        EXPECT_EQ(b->velocity.x > 100.0f || b->global_position().x > 301.0f + (s.shove ? 0.0f : 1e9f), s.shove);
+        EXPECT_EQ(b->velocity.x > 100.0f || b->global_position().x > 301.0f + (s.shove ? 0.0f : 1e9f),
+                  s.shove);
         b->set_global_position({300.5f, 300});
         b->paint = {};
         if (s.paint.yellow == 0.0f && s.paint.blue == 0.0f) continue;
@@ -115,7 +117,8 @@ TEST_F(MoodHopTest, SleepingBabyNeverHurtsAwakeOneAlwaysDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& n : tree.root()->children()) n->free_later();
+        for (const auto& n : tree.root()->children())
+            n->free_later();
         steps(1);
         FakeHeroine* her = heroine({300, 300});
         auto* b = spawn<game::NurseryBaby>({310, 300});
@@ -186,9 +189,9 @@ TEST_F(MoodHopTest, DormantBirdLooksUpItsFloodOnWaking) {
 TEST_F(MoodHopTest, PawnHopsTowardTargetOverFreeSquaresOrStaggers) {
     struct Case {
         const char* what;
-        Vec2 target;               // from the pawn
-        std::set<int> blocked;     // indices into DIRS: 0 right, 1 left, 2 down, 3 up
-        int hop;                   // index into DIRS, or -1 for a stagger
+        Vec2 target;           // from the pawn
+        std::set<int> blocked; // indices into DIRS: 0 right, 1 left, 2 down, 3 up
+        int hop;               // index into DIRS, or -1 for a stagger
     };
     const Case cases[] = {
         {"up-right at 45 degrees: right first", {100, -100}, {}, 0},
@@ -200,7 +203,8 @@ TEST_F(MoodHopTest, PawnHopsTowardTargetOverFreeSquaresOrStaggers) {
     const Vec2 at{500, 300};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& n : tree.root()->children()) n->free_later();
+        for (const auto& n : tree.root()->children())
+            n->free_later();
         steps(1);
         floor.clear();
         for (const int i : c.blocked) {
@@ -266,7 +270,8 @@ TEST_F(MoodHopTest, TruckDashesAt816) {
     auto* p = spawn<game::StrawPiglet>({1830, 300});
     steps(1);
     p->paint = {1, 0, 0};
-    while (p->state() != game::StrawPiglet::St::DASH && p->hp > 0) steps(1);
+    while (p->state() != game::StrawPiglet::St::DASH && p->hp > 0)
+        steps(1);
     steps(1);
     EXPECT_NEAR(p->velocity.length(), 816.0f, 2.0f);
 }

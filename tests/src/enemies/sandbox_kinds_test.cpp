@@ -69,7 +69,8 @@ TEST_F(SandboxKinds, ShiftF6ChoosesTheKindF6Sets) {
     }
     EXPECT_EQ(seen.back(), "guards");
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "nutcrackers"), 0);
-    while (box->f6_kind() != "babies") press(Key::F6, true);
+    while (box->f6_kind() != "babies")
+        press(Key::F6, true);
     EXPECT_TRUE(tree.group_members("enemy").empty()) << "Shift+F6 only chooses";
     press(Key::F6);
     ASSERT_EQ(tree.group_members("enemy").size(), 1u);

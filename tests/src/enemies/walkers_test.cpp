@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "src/enemies/candle_man.h"
 #include "src/enemies/card_painter.h"
 #include "src/enemies/chess_pawn.h"
@@ -16,8 +18,6 @@
 #include "src/enemies/straw_piglet.h"
 #include "src/enemies/tinker_twins.h"
 #include "src/enemies/water_servant.h"
-#include "engine/render/material.h"
-#include "engine/render/sprite.h"
 #include "src/fx/death_fade.h"
 #include "tests/src/enemies/kinds_fixture.h"
 #include "tests/support/log_capture.h"
@@ -47,16 +47,34 @@ TEST_F(WalkersTest, WalkSpeedsByKindAndFloor) {
         float slack; // the bird bobs by up to 6 px/s on top of its drift
     };
     const Kind kinds[] = {
-        {"painter", [](WalkersTest& t, Vec2 p) { return t.place<game::CardPainter>(p); }, {42, 67.2f, 6.3f, 0}, 0.6f},
-        {"candle", [](WalkersTest& t, Vec2 p) { return t.place<game::CandleMan>(p); }, {52, 83.2f, 7.8f, 0}, 0.6f},
-        {"servant", [](WalkersTest& t, Vec2 p) { return t.place<game::WaterServant>(p); }, {38, 60.8f, 5.7f, 0}, 0.6f},
-        {"twins", [](WalkersTest& t, Vec2 p) { return t.place<game::TinkerTwins>(p); }, {62, 99.2f, 9.3f, 0}, 0.6f},
+        {"painter",
+         [](WalkersTest& t, Vec2 p) { return t.place<game::CardPainter>(p); },
+         {42, 67.2f, 6.3f, 0},
+         0.6f},
+        {"candle",
+         [](WalkersTest& t, Vec2 p) { return t.place<game::CandleMan>(p); },
+         {52, 83.2f, 7.8f, 0},
+         0.6f},
+        {"servant",
+         [](WalkersTest& t, Vec2 p) { return t.place<game::WaterServant>(p); },
+         {38, 60.8f, 5.7f, 0},
+         0.6f},
+        {"twins",
+         [](WalkersTest& t, Vec2 p) { return t.place<game::TinkerTwins>(p); },
+         {62, 99.2f, 9.3f, 0},
+         0.6f},
         // Red makes the baby cry and flee at 92; blue puts it to sleep.
-        {"baby", [](WalkersTest& t, Vec2 p) { return t.place<game::NurseryBaby>(p); }, {34, 147.2f, 0, 0}, 0.6f},
+        {"baby",
+         [](WalkersTest& t, Vec2 p) { return t.place<game::NurseryBaby>(p); },
+         {34, 147.2f, 0, 0},
+         0.6f},
         // Blue stops the bird dead.
         {"bird", [](WalkersTest& t, Vec2 p) { return t.place<game::PaperBird>(p); }, {26, 41.6f, 0, 0}, 6.5f},
         // A red piglet is a truck: 90 x 1.6 x 1.7; a blue one is soaked and stands.
-        {"piglet", [](WalkersTest& t, Vec2 p) { return t.place<game::StrawPiglet>(p); }, {90, 244.8f, 0, 0}, 0.6f},
+        {"piglet",
+         [](WalkersTest& t, Vec2 p) { return t.place<game::StrawPiglet>(p); },
+         {90, 244.8f, 0, 0},
+         0.6f},
     };
     struct Floor {
         const char* what;
@@ -83,7 +101,8 @@ TEST_F(WalkersTest, WalkSpeedsByKindAndFloor) {
             const float want = k.speed[fi];
             EXPECT_NEAR(e->velocity.length(), want, want == 0.0f ? 1.0f : k.slack + want * 0.01f);
             e->free_later();
-            for (engine::Node* n : tree.group_members("player")) n->free_later();
+            for (engine::Node* n : tree.group_members("player"))
+                n->free_later();
             steps(1);
         }
     }
@@ -107,7 +126,8 @@ TEST_F(WalkersTest, DripsAndWashesKeepTheirClocks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& n : tree.root()->children()) n->free_later();
+        for (const auto& n : tree.root()->children())
+            n->free_later();
         steps(1);
         game::RunState::reset();
         game::PaintRenderer* r = paint_room();
@@ -124,7 +144,8 @@ TEST_F(WalkersTest, DripsAndWashesKeepTheirClocks) {
             e = spawn<game::WaterServant>(at, true);
         e->dormant = c.dormant;
         if (c.locked) game::RunState::hold_intro_lock();
-        const double interval = c.candle ? game::CandleMan::DRIP_INTERVAL : game::WaterServant::SPLASH_INTERVAL;
+        const double interval =
+            c.candle ? game::CandleMan::DRIP_INTERVAL : game::WaterServant::SPLASH_INTERVAL;
         const int plays_before = plays_of("splash_b");
         h.run_for(interval - 2 * STEP);
         EXPECT_NEAR(r->sample(at).red, before, 0.05f) << "nothing before the interval";
@@ -179,23 +200,24 @@ TEST_F(WalkersTest, DeathsLeaveTheirMark) {
     struct Case {
         const char* what;
         std::function<EnemyBase*(WalkersTest&, Vec2)> make;
-        bool red;         // spills red; else washes
-        float radius;     // of the spill or wash
+        bool red;     // spills red; else washes
+        float radius; // of the spill or wash
         const char* sound;
         float shake;
         const char* line;
     };
     const Case cases[] = {
-        {"painter", [](WalkersTest& t, Vec2 p) { return t.spawn<game::CardPainter>(p, true); }, true, 96, "splash_r",
-         2.5f, "[涌现] 油漆匠的漆桶摔了——一大摊红 @ (500, 300)"},
-        {"candle", [](WalkersTest& t, Vec2 p) { return t.spawn<game::CandleMan>(p, true); }, true, 84, "splash_r", 0.0f,
-         "[涌现] 蜡烛人烧到了头——一整根蜡泼开 @ (500, 300)"},
+        {"painter", [](WalkersTest& t, Vec2 p) { return t.spawn<game::CardPainter>(p, true); }, true, 96,
+         "splash_r", 2.5f, "[涌现] 油漆匠的漆桶摔了——一大摊红 @ (500, 300)"},
+        {"candle", [](WalkersTest& t, Vec2 p) { return t.spawn<game::CandleMan>(p, true); }, true, 84,
+         "splash_r", 0.0f, "[涌现] 蜡烛人烧到了头——一整根蜡泼开 @ (500, 300)"},
         {"servant", [](WalkersTest& t, Vec2 p) { return t.spawn<game::WaterServant>(p, true); }, false, 112,
          "splash_b", 0.0f, "[涌现] 水仆从的桶摔了——一大片地被冲干净 @ (500, 300)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& n : tree.root()->children()) n->free_later();
+        for (const auto& n : tree.root()->children())
+            n->free_later();
         steps(1);
         game::CameraFx::reset();
         game::PaintRenderer* r = paint_room();
