@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/screen_layer.h"
+#include "engine/render/shader.h"
 #include "engine/render/viewport.h"
 #include "engine/resource/resources.h"
 #include "src/audio/audio_backend.h"
@@ -32,6 +35,7 @@
 #include "src/visual/door_arrow.h"
 #include "tests/src/audio/fake_audio_backend.h"
 #include "tests/support/headless_tree.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/render_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -232,6 +236,38 @@ TEST_F(DoorsRender, TheEntryFadeCoversAWideTouchScreenToItsEdges) {
         paste(sheet, steps[k], static_cast<int>(k) * 320, 0, 0, 0, 320, 180, 1);
     paste(sheet, wide.resized(600, 270), 500, 180, 0, 0, 600, 270, 1);
     ASSERT_TRUE(sheet.save_png(test_env::output_path("screen_fade.png")));
+}
+
+TEST_F(DoorsRender, ABrokenHazeProgramHidesTheHazeNotTheGame) {
+    if (!renderer()) GTEST_SKIP() << "no GL context";
+    const std::string dir = test_env::output_path("broken_shaders");
+    std::filesystem::create_directories(dir);
+    // Every other program as built; only the haze's is broken.
+    for (const auto& f : std::filesystem::directory_iterator(test_env::build_dir() + "/shaders"))
+        std::filesystem::copy_file(f.path(), dir + "/" + f.path().filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir + "/heat_haze.glsl") << "// @fragment\nvec4 fragment() { return no_such_thing; }\n";
+    const std::string old_dir = engine::Shader::directory();
+    engine::Shader::set_directory(dir);
+    engine::Shader::clear_cache();
+
+    test_support::LogCapture log;
+    Main* m = load();
+    m->renderer_of(0)->throw_paint({576, 324}, PaintColor::RED, 90.0f);
+    h.run_for(0.8);
+    const Image first = render(h.tree());
+    const Image second = render(h.tree());
+    engine::Shader::set_directory(old_dir);
+    engine::Shader::clear_cache();
+
+    EXPECT_FALSE(m->_heat->haze_layer()->visible);
+    EXPECT_EQ(log.errors().size(), 1u);
+    for (const Image* img : {&first, &second}) {
+        const Color paper = img->get_pixel(64 + 200, 36 + 500);
+        EXPECT_LT(paper.luminance(), 0.97f) << "no white sheet over the game";
+        const Color red = img->get_pixel(64 + 576, 36 + 324);
+        EXPECT_GT(red.r, red.g + 0.2f) << "the red paint shows through";
+    }
 }
 
 } // namespace
