@@ -12,6 +12,8 @@ uniform vec2 room_size;
 
 const float COOLING = 0.85;
 const float REACH_PX = 1.7;
+// An even mix of red with yellow or blue is barely warm (0.15): it stays still.
+const float WARM_MIN = 0.16;
 
 // @fragment
 vec4 fragment() {
@@ -20,8 +22,8 @@ vec4 fragment() {
     if (room_uv.x < 0.0 || room_uv.y < 0.0 || room_uv.x > 1.0 || room_uv.y > 1.0) discard;
     vec4 p = texture(paint_tex, room_uv);
     float heat = max(0.0, p.r - COOLING * max(p.g, p.b)) * step(0.5, p.a);
-    if (heat < 0.04) discard;
-    float w = smoothstep(0.04, 0.7, heat);
+    if (heat < WARM_MIN) discard;
+    float w = smoothstep(WARM_MIN, 0.7, heat);
     // Two short crossing waves, drifting up the screen, make a shimmer rather than a smear.
     float t = TIME;
     vec2 d;

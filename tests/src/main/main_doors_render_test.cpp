@@ -13,6 +13,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/particles.h"
 #include "engine/render/screen_layer.h"
 #include "engine/render/shader.h"
 #include "engine/render/viewport.h"
@@ -30,6 +31,7 @@
 #include "src/main/main.h"
 #include "src/mobile/mobile_env.h"
 #include "src/mobile/touch_controls.h"
+#include "src/paint/paint_grid.h"
 #include "src/paint/paint_renderer.h"
 #include "src/player/player.h"
 #include "src/visual/door_arrow.h"
@@ -268,6 +270,61 @@ TEST_F(DoorsRender, ABrokenHazeProgramHidesTheHazeNotTheGame) {
         const Color red = img->get_pixel(64 + 576, 36 + 324);
         EXPECT_GT(red.r, red.g + 0.2f) << "the red paint shows through";
     }
+}
+
+TEST_F(DoorsRender, OnlyRedPaintShimmersAndTheEmbersBurnOverIt) {
+    if (!renderer()) GTEST_SKIP() << "no GL context";
+    Main* m = load();
+    PaintRenderer* r = m->renderer_of(0);
+    r->set_frozen(true); // the discs stay as laid, and nothing reacts
+    struct Disc {
+        Vec2 at;
+        PaintValue paint;
+        bool ripples;
+    };
+    const Disc discs[] = {{{200, 324}, {1, 0, 0}, true},
+                          {{450, 324}, {1, 0.25f, 0}, true},
+                          {{700, 324}, {1, 0, 1}, false},
+                          {{950, 324}, {0, 0, 1}, false}};
+    PaintGrid* g = r->grid();
+    for (const Disc& d : discs)
+        for (int y = 0; y < g->size.y; ++y)
+            for (int x = 0; x < g->size.x; ++x)
+                if (r->cell_to_world({static_cast<float>(x), static_cast<float>(y)}).distance_to(d.at) <
+                    80.0f)
+                    g->cells[static_cast<size_t>(g->index_of({x, y}))] = d.paint;
+    h.run_for(0.8);
+    HeatFx* fx = m->_heat.get();
+    int embers = 0;
+    for (int k = 0; k < HeatFx::EMBER_SLOTS; ++k)
+        if (fx->emitter(k)->is_emitting()) {
+            ++embers;
+            EXPECT_LT(fx->emitter(k)->global_position().x, 560.0f) << "embers over the first two only";
+        }
+    EXPECT_GT(embers, 1);
+
+    std::vector<Image> rows;
+    for (const float pan : {0.0f, 57.6f}) {
+        m->_transitioning = true;
+        m->_cam->position = Vec2{576.0f + pan, 324.0f};
+        h.frames(1);
+        fx->haze_layer()->visible = false;
+        const Image off = render(h.tree());
+        fx->haze_layer()->visible = true;
+        const Image on = render(h.tree());
+        const int dx = -static_cast<int>(std::lround(pan));
+        for (const Disc& d : discs) {
+            const int x = 64 + dx + static_cast<int>(d.at.x), y = 36 + static_cast<int>(d.at.y);
+            const int n = changed(off, on, x - 40, y - 40, x + 40, y + 40);
+            EXPECT_EQ(n > 100, d.ripples) << "disc at " << d.at.x << ", pan " << pan << ": " << n;
+        }
+        if (pan == 0.0f) rows.push_back(off);
+        rows.push_back(on);
+    }
+    Image sheet(1280, 3 * 240);
+    for (size_t k = 0; k < rows.size(); ++k)
+        paste(sheet, rows[k], 0, static_cast<int>(k) * 240, 0, 36 + 204, 1280, 240, 1);
+    ASSERT_TRUE(sheet.save_png(test_env::output_path("heat_haze.png")));
 }
 
 } // namespace
