@@ -63,24 +63,25 @@ TEST_F(MoodHopTest, BabyIsShovedOncePerYellowSpell) {
     heroine({300, 300});
     auto* b = spawn<game::NurseryBaby>({300.5f, 300}); // within 1 px of her: the shove goes right
     steps(1);
-    struct Step {
+    struct Spell {
         PaintValue paint;
         bool shove;
     };
-    const Step seq[] = {
-        {{0, 0.9f, 0}, true},  {{0, 0.9f, 0}, false}, {{0, 0, 0.9f}, false}, // sleeping in between
-        {{0, 0.9f, 0}, false}, {{}, false},           {{0, 0.9f, 0}, true},  // calm, then yellow again
+    // Each spell lasts 0.75 s, long enough for a shove's knockback to die away.
+    const Spell spells[] = {
+        {{0, 0.9f, 0}, true},  {{0, 0, 0.9f}, false}, // asleep in between clears nothing
+        {{0, 0.9f, 0}, false}, {{}, false},           // calm again
+        {{0, 0.9f, 0}, true},
     };
-    for (const Step& s : seq) {
-        b->paint = s.paint;
-        b->velocity = {};
-        steps(1);
-        steps(1);
-        EXPECT_EQ(b->velocity.x > 100.0f || b->global_position().x > 301.0f + (s.shove ? 0.0f : 1e9f),
-                  s.shove);
-        b->set_global_position({300.5f, 300});
-        b->paint = {};
-        if (s.paint.yellow == 0.0f && s.paint.blue == 0.0f) continue;
+    for (const Spell& s : spells) {
+        const float x0 = b->global_position().x;
+        for (int i = 0; i < 45; ++i) {
+            b->paint = s.paint;
+            steps(1);
+            if (i == 2) {
+                EXPECT_EQ(b->global_position().x - x0 > 10.0f, s.shove);
+            }
+        }
     }
 }
 
@@ -295,7 +296,7 @@ TEST_F(MoodHopTest, TruckBlastReachesOneThirtyAndEndsThePigletOnce) {
     EXPECT_TRUE(game::Codex::has("truck"));
     EXPECT_EQ(log.count_containing("[涌现] 柴火小猪自爆，留下一滩绯红 @ (500, 300)"), 1u);
     EXPECT_FLOAT_EQ(game::CameraFx::take(), 3.0f);
-    EXPECT_LE(fades(), 1);
+    EXPECT_EQ(fades(), 1) << "one burning copy, however many steps the frame holds";
     EXPECT_EQ(plays_of("enemy_die") - deaths, 0);
     steps(2);
     EXPECT_EQ(tree.group_members("enemy").size(), 2u);
