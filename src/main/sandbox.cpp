@@ -522,7 +522,9 @@ std::vector<std::string> Sandbox::readout() const {
     for (const std::string& line : _enemy_lines())
         lines.push_back(line);
     lines.push_back("F6 放 " + std::string(f6_kind()) + "（Shift+F6 换一种）");
-    lines.emplace_back("F1 红  F2 黄  F3 蓝：在指针处泼色    F4 冲洗    F5 清空    F6 卫兵    F7 淡蓝    Q 换武器");
+    // Two short lines: one long line ran past the readout's card.
+    lines.emplace_back("F1 红  F2 黄  F3 蓝：在指针处泼色    F4 冲洗    F5 清空    Q 换武器");
+    lines.emplace_back("F7 淡蓝    F8 结晶    F9 碎片环    F10/F11 重卫兵 1.6/2.6");
     return lines;
 }
 
