@@ -11,6 +11,9 @@ std::string source_dir();
 std::string game_exe();
 /// <build>/test-output/NAME, with the folder created: where tests save pictures and sounds.
 std::string output_path(const std::string& name);
+/// A path for a scratch file only this test process uses (<build>/test-scratch/<pid>/NAME, the
+/// folder created): CTest runs cases in parallel processes, so shared names would clash.
+std::string scratch_path(const std::string& name);
 /// tests/fixtures/NAME in the source tree.
 std::string fixture_path(const std::string& name);
 } // namespace test_env

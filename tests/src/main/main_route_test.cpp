@@ -20,7 +20,7 @@ struct GameRun {
 };
 
 GameRun run_game(const std::string& engine_args, const std::string& user_args) {
-    const std::string err_path = test_env::output_path("main_route_stderr.txt");
+    const std::string err_path = test_env::scratch_path("main_route_stderr.txt");
     const std::string cmd =
         "'" + test_env::game_exe() + "' " + engine_args + " -- " + user_args + " 2>'" + err_path + "'";
     GameRun r;

@@ -31,7 +31,7 @@ constexpr double FRAME = 1.0 / 60.0;
 class ChapterMapTest : public testing::Test {
 protected:
     void SetUp() override {
-        _path = test_env::output_path("chapter-map-test-save.json");
+        _path = test_env::scratch_path("chapter-map-test-save.json");
         std::remove(_path.c_str());
         Save::set_path_for_test(_path);
         Save::set_inert_for_test(false);

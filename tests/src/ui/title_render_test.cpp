@@ -49,7 +49,7 @@ protected:
         RenderFixture::SetUp();
         _old_root = engine::Resources::global().data_root();
         engine::Resources::global().set_data_root(test_env::build_dir());
-        _path = test_env::output_path("front-end-render-save.json");
+        _path = test_env::scratch_path("front-end-render-save.json");
         std::ofstream(_path) << R"({"version":1,"page":8,"total":15,"owned":["funnel"],"cutscenes":["intro"]})";
         Save::set_path_for_test(_path);
         Save::set_inert_for_test(false);

@@ -49,7 +49,7 @@ struct Leftovers : engine::Node {
 class TitleTest : public testing::Test {
 protected:
     void SetUp() override {
-        _path = test_env::output_path("title-test-save.json");
+        _path = test_env::scratch_path("title-test-save.json");
         std::remove(_path.c_str());
         Save::set_path_for_test(_path);
         Save::set_inert_for_test(false);
