@@ -433,17 +433,9 @@ void Main::_play_chapter_intro() {
 void Main::_add_rabbit_foreshadow() { GameTrace::pending("RabbitForeshadow"); }
 void Main::_show_opening_banner() { GameTrace::pending("_show_opening_banner"); }
 void Main::_start_opening_scene() { GameTrace::pending("_start_opening_scene"); }
-void Main::_apply_room_activity() { GameTrace::pending("_apply_room_activity"); }
-void Main::_plan_waves(int, const std::vector<EnemyBase*>&) { GameTrace::pending("_plan_waves"); }
 void Main::_build_tea_garden(Vec2) { GameTrace::pending("_build_tea_garden"); }
-void Main::_on_chain_finished(int, PaintRenderer*) { GameTrace::pending("_on_chain_finished"); }
-void Main::_on_player_died() { GameTrace::pending("_on_player_died"); }
-void Main::_on_relic_picked(const std::string&) { GameTrace::pending("_on_relic_picked"); }
 void Main::_tick_fog_blind(double) { GameTrace::pending("_tick_fog_blind"); }
 void Main::_tick_hud_feed() { GameTrace::pending("_tick_hud_feed"); }
-void Main::_tick_repaint(double) { GameTrace::pending("_tick_repaint"); }
-void Main::_tick_phase(double) { GameTrace::pending("_tick_phase"); }
-void Main::_tick_waves() { GameTrace::pending("_tick_waves"); }
 void Main::_tick_prologue_check(double) { GameTrace::pending("_tick_prologue_check"); }
 void Main::_drain_codex() {
     // Discoveries of the last frame fly to the top of the screen, one flourish for the batch.

@@ -124,7 +124,7 @@ public:
     double _bump_cd = 0.0;
     engine::Handle<PaintRenderer> _paint;
     std::vector<engine::Handle<engine::Node>> _puddles;
-    std::vector<std::vector<engine::Handle<EnemyBase>>> _waves;
+    std::vector<std::vector<std::vector<engine::Handle<EnemyBase>>>> _waves; // per room, one or two waves
     std::vector<int> _wave_idx;
     struct TintRow {
         engine::Handle<EnemyBase> node;
@@ -237,6 +237,35 @@ public:
     /// The share of the way a follow at `rate` covers in `dt`, the same at any frame rate.
     static float _follow_fraction(float rate, double dt);
 
+    // --- the room flow (main_flow.cpp) ---
+    static constexpr double RESET_DELAY = 1.4;
+    /// What moves the phase machine.
+    enum class FlowEvent { ROOM_EMPTY, HOLD_OVER, CHOICE_DONE, BOSS_GONE, ROOM_RESET };
+    /// The phase `event` leads to from `from` (in the boss room or not, in the prologue or not);
+    /// none when the event means nothing in that phase.
+    static std::optional<Phase> flow_next(Phase from, FlowEvent event, bool boss_room, bool prologue);
+    struct ChainSound {
+        float pitch;
+        float vol_db;
+    };
+    /// The chain sound of a reaction chain of `size` cells: a semitone per 12 cells, louder with size.
+    static ChainSound chain_sound(int size);
+    /// Moves the phase by the table for an event in room `room`; false when the event means nothing now.
+    bool _flow(FlowEvent event, int room);
+    void _room_cleared_event(int i);
+    void _start_repaint(int i);
+    void _after_room_choice(int i);
+    int _current_max_tier() const;
+    void _maybe_boss_room();
+    void _win_chapter();
+    /// Frees room i's spawned content and the products lying in it, at once.
+    void _clear_room_content(int i);
+    /// Plays the current room again from its start, with the heroine back at its centre.
+    void _reset_current_room();
+    void _on_chain_finished(int size, PaintRenderer* renderer);
+    void _on_player_died();
+    void _on_relic_picked(const std::string& kind);
+
     /// True once every set-up step has run.
     bool is_set_up() const { return _set_up; }
     /// The paint renderer of room i, or nullptr.
@@ -317,10 +346,6 @@ private:
     void _apply_room_activity();
     void _plan_waves(int i, const std::vector<EnemyBase*>& made);
     void _build_tea_garden(engine::Vec2 o);
-    void _on_chain_finished(int size, PaintRenderer* renderer);
-    void _on_player_died();
-    void _on_relic_picked(const std::string& kind);
-
     void _tick_fog_blind(double dt);
     void _tick_hud_feed();
     void _tick_repaint(double dt);

@@ -12,3 +12,6 @@ target_sources(game PRIVATE
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_doors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_camera.cpp)
+# The room flow: phases, clears, repaint, relic card, waves, death and reset.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/main_flow.cpp)

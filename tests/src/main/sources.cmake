@@ -16,3 +16,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_camera_test.cpp)
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_doors_render_test.cpp)
+# The room flow.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/main_flow_test.cpp)
