@@ -215,6 +215,54 @@ INSTANTIATE_TEST_SUITE_P(Rooms, MainFlow, ::testing::ValuesIn(SCENARIOS),
                              return n;
                          });
 
+// --- waves -----------------------------------------------------------------------------------
+
+class MainWaves : public main_test::MainTest {};
+
+TEST_F(MainWaves, TheSecondHalfSleepsUntilOneOfTheFirstIsLeft) {
+    const int counts[] = {2, 3, 5, 12};
+    for (int n : counts) {
+        SCOPED_TRACE(n);
+        RoomPlan busy;
+        for (int k = 0; k < n; ++k)
+            busy.guards.push_back({200.0f + 60.0f * static_cast<float>(k), 300.0f});
+        RoomPlan next;
+        next.guards = {{500, 300}};
+        Main::plans_override = std::vector<RoomPlan>{busy, next, next};
+        load([] { PagePlan::chapter = 1; });
+        h.frames(1);
+        std::vector<EnemyBase*> here, there;
+        for (engine::Node* node : tree.group_members("enemy")) {
+            auto* e = static_cast<EnemyBase*>(node);
+            (e->room_index == 0 ? here : there).push_back(e);
+        }
+        ASSERT_EQ(static_cast<int>(here.size()), n);
+        const int first = n > 2 ? (n + 1) / 2 : n;
+        for (int k = 0; k < n; ++k)
+            EXPECT_EQ(here[static_cast<size_t>(k)]->dormant, k >= first) << "spawn order " << k;
+        for (EnemyBase* e : there)
+            EXPECT_TRUE(e->dormant) << "a room she is not in sleeps";
+
+        // Down to two of the first wave: the second still sleeps; down to one, it wakes.
+        for (int k = 0; k < first - 2; ++k)
+            here[static_cast<size_t>(k)]->free_later();
+        h.frames(2);
+        if (first < n) {
+            EXPECT_TRUE(here.back()->dormant);
+        }
+        if (first >= 2) here[static_cast<size_t>(first - 2)]->free_later();
+        h.frames(2);
+        if (first < n) {
+            EXPECT_FALSE(here.back()->dormant);
+        }
+
+        main_node->free_later();
+        main_node = nullptr;
+        h.frames(1);
+        main_test::clear_run();
+    }
+}
+
 class MainChain : public main_test::MainTest {};
 
 TEST_F(MainChain, KeepsTheLongestChainAndPlaysItsSound) {
