@@ -420,28 +420,24 @@ void PhysicsWorld::dispatch(std::vector<Event>& events) {
     }
 }
 
-std::vector<PhysicsBody*> PhysicsWorld::bodies_inside(const Area& area) const {
-    std::vector<PhysicsBody*> out;
-    const Entry* a = entry_of(&area);
-    if (!a) return out;
-    for (const Ref& r : a->bodies_inside) {
+template <class T>
+std::vector<T*> PhysicsWorld::live_objects(const std::vector<Ref>& refs) const {
+    std::vector<T*> out;
+    for (const Ref& r : refs) {
         const Entry& o = _entries[static_cast<size_t>(r.slot)];
-        if (o.object && o.serial == r.serial && !o.object->is_freeing())
-            out.push_back(static_cast<PhysicsBody*>(o.object));
+        if (o.object && o.serial == r.serial && !o.object->is_freeing()) out.push_back(static_cast<T*>(o.object));
     }
     return out;
 }
 
-std::vector<Area*> PhysicsWorld::areas_inside(const Area& area) const {
-    std::vector<Area*> out;
+std::vector<PhysicsBody*> PhysicsWorld::bodies_inside(const Area& area) const {
     const Entry* a = entry_of(&area);
-    if (!a) return out;
-    for (const Ref& r : a->areas_inside) {
-        const Entry& o = _entries[static_cast<size_t>(r.slot)];
-        if (o.object && o.serial == r.serial && !o.object->is_freeing())
-            out.push_back(static_cast<Area*>(o.object));
-    }
-    return out;
+    return a ? live_objects<PhysicsBody>(a->bodies_inside) : std::vector<PhysicsBody*>{};
+}
+
+std::vector<Area*> PhysicsWorld::areas_inside(const Area& area) const {
+    const Entry* a = entry_of(&area);
+    return a ? live_objects<Area>(a->areas_inside) : std::vector<Area*>{};
 }
 
 std::vector<StaticBody*> PhysicsWorld::query_point(Vec2 point, std::uint32_t mask) {

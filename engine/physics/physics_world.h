@@ -113,6 +113,7 @@ private:
     void refresh(int slot, bool force);
     Entry* entry_of(const CollisionObject* object);
     const Entry* entry_of(const CollisionObject* object) const;
+    template <class T> std::vector<T*> live_objects(const std::vector<Ref>& refs) const;
     bool usable(const Entry& e) const;
     void first_hit(const std::vector<geom::Placed>& shapes, const geom::Box& bounds, Vec2 motion,
                    std::uint32_t mask, int self, const std::vector<const PhysicsBody*>* exclude,

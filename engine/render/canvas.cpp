@@ -502,6 +502,20 @@ void Canvas::styled_box(const Rect& r, const BoxStyle& s) {
     auto to_target = [&](std::vector<Vec2>& pts) {
         for (Vec2& p : pts) p = _current.xform(p);
     };
+    // A strip that fades from `color` along `solid` to nothing along `clear` (same point count):
+    // the soft edge of shadows and borders alike.
+    auto feather = [&](const std::vector<Vec2>& solid, const std::vector<Vec2>& clear, Color color) {
+        const Color c = mod(color), e = c.with_alpha(0.0f);
+        for (std::size_t i = 0; i < solid.size(); ++i) {
+            std::size_t j = (i + 1) % solid.size();
+            push_target(solid[i], {}, c);
+            push_target(clear[i], {}, e);
+            push_target(clear[j], {}, e);
+            push_target(solid[i], {}, c);
+            push_target(clear[j], {}, e);
+            push_target(solid[j], {}, c);
+        }
+    };
     if (s.shadow_size > 0.0f && s.shadow_color.a > 0.0f) {
         // A solid core that fades to nothing over shadow_size px.
         Rect sr{r.position + s.shadow_offset, r.size};
@@ -512,16 +526,7 @@ void Canvas::styled_box(const Rect& r, const BoxStyle& s) {
         tmp.resize(outer.size());
         for (std::size_t i = 0; i < outer.size(); ++i) tmp[i] = outer[i] + normals[i] * (s.shadow_size * ps);
         fill_fan(outer, s.shadow_color);
-        Color c = mod(s.shadow_color), e = c.with_alpha(0.0f);
-        for (std::size_t i = 0; i < outer.size(); ++i) {
-            std::size_t j = (i + 1) % outer.size();
-            push_target(outer[i], {}, c);
-            push_target(tmp[i], {}, e);
-            push_target(tmp[j], {}, e);
-            push_target(outer[i], {}, c);
-            push_target(tmp[j], {}, e);
-            push_target(outer[j], {}, c);
-        }
+        feather(outer, tmp, s.shadow_color);
     }
     const bool border = s.border_left > 0 || s.border_top > 0 || s.border_right > 0 || s.border_bottom > 0;
     rounded_rect_contour(r, s.corner_radius, k, outer);
@@ -545,27 +550,15 @@ void Canvas::styled_box(const Rect& r, const BoxStyle& s) {
         for (std::size_t i = 0; i < outer.size(); ++i) tmp[i] = outer[i] - n_out[i] * 0.5f;
         for (std::size_t i = 0; i < inner.size(); ++i) inner_edge[i] = inner[i] + n_in[i] * (center ? -0.5f : 0.5f);
         ring(tmp, inner_edge, s.border_color);
-        Color c = mod(s.border_color), e = c.with_alpha(0.0f);
-        auto feather = [&](const std::vector<Vec2>& solid, const std::vector<Vec2>& clear) {
-            for (std::size_t i = 0; i < solid.size(); ++i) {
-                std::size_t j = (i + 1) % solid.size();
-                push_target(solid[i], {}, c);
-                push_target(clear[i], {}, e);
-                push_target(clear[j], {}, e);
-                push_target(solid[i], {}, c);
-                push_target(clear[j], {}, e);
-                push_target(solid[j], {}, c);
-            }
-        };
         std::vector<Vec2> clear_out(outer.size());
         for (std::size_t i = 0; i < outer.size(); ++i) clear_out[i] = outer[i] + n_out[i] * 0.5f;
-        feather(tmp, clear_out);
+        feather(tmp, clear_out, s.border_color);
         if (center) {
             fill_convex_aa(inner, s.background);
         } else {
             std::vector<Vec2> clear_in(inner.size());
             for (std::size_t i = 0; i < inner.size(); ++i) clear_in[i] = inner[i] - n_in[i] * 0.5f;
-            feather(inner_edge, clear_in);
+            feather(inner_edge, clear_in, s.border_color);
         }
     } else if (s.draw_center && s.background.a > 0.0f) {
         if (s.corner_radius <= 0.0f && axis_aligned(_current)) {
