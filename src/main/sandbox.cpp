@@ -141,6 +141,7 @@ SandboxConfig SandboxConfig::from_json(const json& fields) {
     });
     each_entry(fields, "pre_paint", [&c](const json& e) -> const char* {
         Paint p;
+        p.radius = 56.0f; // a throw's own radius when the entry names none
         float rgb[3];
         if (!e.is_object() || !e.contains("pos") || !read_vec(e["pos"], p.pos))
             return "wants a \"pos\" of [x, y]";

@@ -22,6 +22,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/render/placed_node.h"
+#include "src/game/room_plan.h"
 #include "src/core/paint_color.h"
 
 namespace engine {
@@ -37,16 +38,9 @@ class Player;
 
 /// What a sandbox description sets up, in room coordinates.
 struct SandboxConfig {
-    struct Bottle {
-        engine::Vec2 pos;
-        int color = 0;
-    };
-    struct Paint {
-        engine::Vec2 pos;
-        PaintValue color;
-        float radius = 56.0f;
-        float amount = 1.0f;
-    };
+    // The same entries a page's room plan holds, so the sandbox and the game scene read one shape.
+    using Bottle = BottleEntry;
+    using Paint = PrePaintEntry;
     std::vector<engine::Rect> walls;
     std::vector<Bottle> bottles;
     std::vector<Paint> pre_paint;
