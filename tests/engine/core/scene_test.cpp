@@ -37,7 +37,7 @@ protected:
         }();
         (void)registered;
         _old_root = SceneTree::data_root();
-        _root = std::filesystem::path(test_env::output_path("core-scenes"));
+        _root = std::filesystem::path(test_env::scratch_path("core-scenes"));
         std::filesystem::create_directories(_root / "scenes" / "sub");
         SceneTree::set_data_root(_root.string());
         write("a", R"({"class": "CoreTestRoom", "name": "A", "fields": {"label": "first"},

@@ -285,7 +285,7 @@ protected:
 TEST_F(MusicPlaybackTest, ShortTrackWrapsWithoutASilentRun) {
     audio_test::LoopbackMixer mixer;
     if (!mixer.ok()) GTEST_SKIP() << "no loopback device";
-    const fs::path root = test_env::output_path("music_wrap_data");
+    const fs::path root = test_env::scratch_path("music_wrap_data");
     fs::remove_all(root);
     fs::create_directories(root / "assets/audio/bgm");
     {

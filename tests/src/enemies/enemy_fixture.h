@@ -74,7 +74,7 @@ protected:
         auto backend = std::make_unique<game::testing::FakeAudioBackend>();
         audio = backend.get();
         // The two enemy sounds exist only as files; any short file stands in for them.
-        const std::filesystem::path dir = test_env::output_path("enemy_sfx");
+        const std::filesystem::path dir = test_env::scratch_path("enemy_sfx");
         std::filesystem::create_directories(dir);
         for (const char* n : {"enemy_hit", "enemy_die"})
             std::filesystem::copy_file(test_env::fixture_path("audio/sfx/crack.wav"),

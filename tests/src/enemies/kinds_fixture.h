@@ -53,7 +53,7 @@ public:
 
     void SetUp() override {
         EnemyTest::SetUp();
-        const std::filesystem::path dir = test_env::output_path("enemy_sfx");
+        const std::filesystem::path dir = test_env::scratch_path("enemy_sfx");
         for (const char* n : {"splash_r", "splash_b", "crack"})
             std::filesystem::copy_file(test_env::fixture_path("audio/sfx/crack.wav"),
                                        dir / (std::string(n) + ".wav"),

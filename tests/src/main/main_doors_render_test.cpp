@@ -242,7 +242,7 @@ TEST_F(DoorsRender, TheEntryFadeCoversAWideTouchScreenToItsEdges) {
 
 TEST_F(DoorsRender, ABrokenHazeProgramHidesTheHazeNotTheGame) {
     if (!renderer()) GTEST_SKIP() << "no GL context";
-    const std::string dir = test_env::output_path("broken_shaders");
+    const std::string dir = test_env::scratch_path("broken_shaders");
     std::filesystem::create_directories(dir);
     // Every other program as built; only the haze's is broken.
     for (const auto& f : std::filesystem::directory_iterator(test_env::build_dir() + "/shaders"))
