@@ -10,3 +10,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/void_hole.cpp)
 # The rabbit's record of dashes shown.
 target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/rabbit_foreshadow.cpp)
+# Props and room media that answer the paint.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/water_puddle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wind_vent.cpp)

@@ -18,3 +18,6 @@ target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/products_all_render_test.cpp)
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sandbox_product_keys_test.cpp)
+# Props and room media that answer the paint.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/floor_props_test.cpp)
