@@ -27,7 +27,6 @@ target_sources(game PRIVATE
 # Acting: the pose timing of puppets and the heroine, and the emote glyphs they share.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/stage_action.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/stage_timeline.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glyphs.cpp)
 # The title's ink rings, the chapter map's board and the puppet cursor.
 target_sources(game PRIVATE
@@ -57,11 +56,3 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/shader_overlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_puddle_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wind_vent_skin.cpp)
-# The prologue's paper well and the page-tear transition.
-target_sources(game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/drop_shaft.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/page_tear.cpp)
-# Drawings of the ranged enemies, their shells and pots, and the phantom.
-target_sources(game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/thrown_pot_skin.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cheshire_phantom_skin.cpp)
