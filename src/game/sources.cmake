@@ -15,3 +15,6 @@ target_sources(game PRIVATE
 # Where a load's rooms lie and the doors that join them.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/room_map.cpp)
+# The prologue's fall into the book.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/drop_intro.cpp)

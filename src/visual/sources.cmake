@@ -56,3 +56,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/shader_overlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/water_puddle_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wind_vent_skin.cpp)
+# The prologue's paper well and the page-tear transition.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/drop_shaft.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_tear.cpp)
