@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/canvas.h"
+#include "src/visual/stage_action.h"
 
 namespace game {
 
@@ -73,6 +74,16 @@ void Glyphs::draw_emote(engine::Canvas& canvas, std::string_view kind, Vec2 poin
         zed(canvas, {6.0f, -6.0f}, 7.5f, ink);
     }
     canvas.reset_transform();
+}
+
+void Glyphs::draw_stage_emote(engine::Canvas& canvas, const StageAction& stage, Vec2 base, float unit, float rise) {
+    const float a = stage.em_alpha;
+    if (stage.em_kind.empty() || !(a > 0.01f)) return;
+    const float t = stage.em_t;
+    const float s = stage.em_pop * unit / 66.0f;
+    const Vec2 at = base + Vec2{0.0f, -rise * s} +
+                    Vec2{2.4f * std::sin(3.1f * t), 2.8f * std::sin(4.3f * t + 1.1f) - 1.0f} * s;
+    draw_emote(canvas, stage.em_kind, at, s, 0.06f * std::sin(2.0f * t), a, t);
 }
 
 } // namespace game

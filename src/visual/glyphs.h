@@ -12,6 +12,8 @@ class Canvas;
 
 namespace game {
 
+class StageAction;
+
 class Glyphs {
 public:
     Glyphs() = delete;
@@ -26,6 +28,11 @@ public:
     /// item's plain transform.
     static void draw_emote(engine::Canvas& canvas, std::string_view kind, engine::Vec2 point, float scale,
                            float rotation, float alpha, float t);
+    /// Paints the running glyph of `stage` above a figure: with s = em_pop × `unit` / 66 its centre
+    /// is `base` + (0, -`rise` × s) plus a slow wobble, turned by 0.06 sin(2t) and scaled by s.
+    /// Nothing for an empty id or an opacity of 0.01 or less. Never mirrored: `base` is the caller's.
+    static void draw_stage_emote(engine::Canvas& canvas, const StageAction& stage, engine::Vec2 base, float unit,
+                                 float rise);
 };
 
 } // namespace game

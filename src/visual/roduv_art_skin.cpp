@@ -201,14 +201,7 @@ void RoduvArtSkin::draw(engine::Canvas& canvas) {
     if (share > 0.0f)
         canvas.rect(engine::Rect::from_xywh(-BAR_W * 0.5f, bar_top, BAR_W * share, BAR_H), BAR_FILL);
 
-    const std::string& kind = _stage.em_kind;
-    const float a = _stage.em_alpha;
-    if (kind.empty() || a <= 0.01f) return;
-    const float t = _stage.em_t;
-    const float s = _stage.em_pop * 96.0f / 66.0f;
-    const Vec2 at = Vec2{0.0f, head - 22.0f - 12.0f * s} +
-                    Vec2{std::sin(3.1f * t) * 2.4f, std::sin(4.3f * t + 1.1f) * 2.8f - 1.0f} * s;
-    Glyphs::draw_emote(canvas, kind, at, s, std::sin(2.0f * t) * 0.06f, a, t);
+    Glyphs::draw_stage_emote(canvas, _stage, {0.0f, head - 22.0f}, 96.0f, 12.0f);
 }
 
 void RoduvArtSkin::act(std::string_view kind, float dur, float dir) {

@@ -27,6 +27,7 @@ target_sources(game PRIVATE
 # Acting: the pose timing of puppets and the heroine, and the emote glyphs they share.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/stage_action.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stage_timeline.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glyphs.cpp)
 # The title's ink rings, the chapter map's board and the puppet cursor.
 target_sources(game PRIVATE
@@ -60,3 +61,19 @@ target_sources(game PRIVATE
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/drop_shaft.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_tear.cpp)
+# Drawings of the ranged enemies, their shells and pots, and the phantom.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/thrown_pot_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cheshire_phantom_skin.cpp)
+# Drawings of the chapter bosses of chapters 2 to 5.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/queen_of_hearts_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/red_queen_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cook_boss_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/flood_boss_skin.cpp)
+# The escape run's void, its walls' drawings and the White Rabbit guide.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/void_front.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/escape_obstacle_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/escape_mirror_wall_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/white_rabbit.cpp)

@@ -20,7 +20,8 @@ float StageAction::power_ease(float x, float c) {
 void StageAction::act(std::string_view kind, float dur, float dir) {
     _kind = std::string(kind);
     _t = 0.0f;
-    _dur = std::max(dur, MIN_ACT_DUR);
+    // A duration that is not a number lasts the shortest time rather than poisoning the pose.
+    _dur = std::isfinite(dur) ? std::max(dur, MIN_ACT_DUR) : MIN_ACT_DUR;
     _dir = dir < 0.0f ? -1.0f : 1.0f;
     // A getup eases out of whatever pose shows now, as a rule the held fall.
     if (_kind == ACT_GETUP) {
@@ -35,7 +36,7 @@ void StageAction::emote(std::string_view kind, float dur) {
     _em_id = std::string(kind);
     _em_running = true;
     _em_elapsed = 0.0f;
-    _em_dur = std::max(dur, MIN_EMOTE_DUR);
+    _em_dur = std::isfinite(dur) ? std::max(dur, MIN_EMOTE_DUR) : MIN_EMOTE_DUR;
 }
 
 void StageAction::clear_emote() {
@@ -56,6 +57,8 @@ void StageAction::reset() {
 }
 
 void StageAction::step(float delta) {
+    // A frame time that is not a number (or runs backwards) advances nothing.
+    if (!std::isfinite(delta) || delta < 0.0f) delta = 0.0f;
     _step_action(delta);
     _step_glyph(delta);
 }
