@@ -71,18 +71,19 @@ void StageTimeline::advance(double dt) {
     _elapsed += dt;
     // Side branches first: one begun by this frame's main step waits for the next frame.
     for (size_t i = 0; i < _branches.size();) {
-        Tick t = _branches[i]; // a copy: the tick may start another branch
-        const bool done = !t || t(dt);
+        // Held by a shared pointer: the tick keeps its own state and may start another branch.
+        const std::shared_ptr<Tick> t = _branches[i];
+        const bool done = !t || !*t || (*t)(dt);
         if (!*alive || _finished) return;
         if (done) _branches.erase(_branches.begin() + static_cast<std::ptrdiff_t>(i));
         else ++i;
     }
     if (!_tick) return;
-    Tick t = _tick;
-    const bool done = t(dt);
+    const std::shared_ptr<Tick> t = _tick;
+    const bool done = (*t)(dt);
     if (!*alive || _finished) return;
     if (!done) return;
-    _tick = {};
+    _tick.reset();
     _run_from(_at + 1);
 }
 
@@ -90,7 +91,7 @@ void StageTimeline::finish() {
     if (_finished) return;
     _finished = true;
     _started = true;
-    _tick = {};
+    _tick.reset();
     _branches.clear();
     // The finish may hand the scene back to its owner, who may free it: nothing after this call.
     std::function<void()> fn = std::move(on_finish);
@@ -103,7 +104,7 @@ void StageTimeline::branch(Begin begin) {
     const std::shared_ptr<bool> alive = _alive;
     Tick t = begin();
     if (!*alive || _finished) return;
-    if (t) _branches.push_back(std::move(t));
+    if (t) _branches.push_back(std::make_shared<Tick>(std::move(t)));
 }
 
 const std::string& StageTimeline::current_label() const {
@@ -127,7 +128,7 @@ void StageTimeline::_run_from(size_t index) {
         Tick t = b ? b() : Tick{};
         if (!*alive || _finished) return;
         if (t) {
-            _tick = std::move(t);
+            _tick = std::make_shared<Tick>(std::move(t));
             return;
         }
     }

@@ -85,8 +85,8 @@ private:
 
     std::vector<Step> _steps;
     size_t _at = 0;
-    Tick _tick;
-    std::vector<Tick> _branches;
+    std::shared_ptr<Tick> _tick;
+    std::vector<std::shared_ptr<Tick>> _branches;
     bool _started = false;
     bool _finished = false;
     bool _skipped = false;
