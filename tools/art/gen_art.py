@@ -14,6 +14,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import pictures_bosses  # noqa: E402
 import pictures_enemies  # noqa: E402
 import pictures_enemies2  # noqa: E402
 import pictures_environment  # noqa: E402
@@ -29,7 +30,7 @@ MANIFEST = os.path.join(ASSETS, "art_list.cmake")
 
 PICTURES = (pictures_environment.PICTURES + pictures_items.PICTURES + pictures_player.PICTURES
             + pictures_room.PICTURES + pictures_title.PICTURES + pictures_story.PICTURES
-            + pictures_enemies.PICTURES + pictures_enemies2.PICTURES + pictures_ui.PICTURES)
+            + pictures_enemies.PICTURES + pictures_enemies2.PICTURES + pictures_bosses.PICTURES + pictures_ui.PICTURES)
 
 
 def _fmt_size(v):
