@@ -12,3 +12,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/second_order_test.cpp)
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/room_map_test.cpp)
+# The prologue's fall.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/drop_intro_test.cpp)

@@ -9,3 +9,7 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/roduv_art_skin_test.cpp)
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/heroine_render_test.cpp)
+# The prologue's paper well and the page tear.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/drop_shaft_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_tear_test.cpp)
