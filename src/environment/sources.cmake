@@ -14,3 +14,7 @@ target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/rabbit_foreshadow.cpp)
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/water_puddle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wind_vent.cpp)
+# The escape corridor's paper walls and mirror walls.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/escape_obstacle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/escape_mirror_wall.cpp)

@@ -18,3 +18,6 @@ target_sources(game PRIVATE
 # The prologue's fall into the book.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/drop_intro.cpp)
+# The escape run: the corridor, its void and its guide.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/escape_run.cpp)

@@ -422,15 +422,10 @@ void Main::_build_touch_controls() {
     // On a desktop forced into touch mode the mouse plays the finger.
     if (!engine::App::is_mobile()) tree()->service<engine::Input>().set_mouse_as_touch(true);
 }
-void Main::_boot_escape() {
-    GameTrace::pending("_boot_escape");
-    _sync_music(); // the run's own track, which its boot plays
-}
 void Main::_play_chapter_intro() {
     if (_prologue) return;
     GameTrace::pending("_play_chapter_intro");
 }
-void Main::_add_rabbit_foreshadow() { GameTrace::pending("RabbitForeshadow"); }
 void Main::_show_opening_banner() { GameTrace::pending("_show_opening_banner"); }
 void Main::_start_opening_scene() { GameTrace::pending("_start_opening_scene"); }
 void Main::_build_tea_garden(Vec2) { GameTrace::pending("_build_tea_garden"); }

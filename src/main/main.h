@@ -224,6 +224,17 @@ public:
     /// Connects the escape run's camera reads; `node` is the run itself.
     void set_escape_camera(engine::Node* node, EscapeCamera* cam);
 
+    // --- the escape run (main_escape.cpp) ---
+    static constexpr const char* ESCAPE_BANNER = "绘本正在死去，白兔跑在了前头——跟上它。";
+    /// A death in the escape run costs this long on the floor, then she gets up where she lies, s.
+    static constexpr double ESCAPE_REVIVE_DELAY = 1.4;
+    /// The page tear of a catch is taken away after this long, s.
+    static constexpr double ESCAPE_TEAR_LIFE = 1.2;
+    /// The void caught her: the page-tear sting.
+    void _on_escape_caught();
+    /// Her death in the escape run: nothing resets, no banner; she revives unless the run is won.
+    void _on_escape_died();
+
     // The camera's maths, free of the scene.
     /// One frame of the shake: the larger of the running shake and `request`, then its decay.
     static void _step_shake(float& shake, double& shake_t, float request, double dt);

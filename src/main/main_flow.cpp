@@ -251,6 +251,7 @@ void Main::_tick_waves() {
 // --- death and the room reset -----------------------------------------------------------------
 
 void Main::_on_player_died() {
+    if (_escape_mode) return _on_escape_died();
     if (_reloading || !tree()) return;
     _reloading = true;
     GameTrace::event("died", {{"room", num(_room)}});

@@ -15,3 +15,6 @@ target_sources(game PRIVATE
 # The room flow: phases, clears, repaint, relic card, waves, death and reset.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_flow.cpp)
+# The escape run's side of the game scene and the rabbit's glimpse.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/main_escape.cpp)

@@ -77,3 +77,9 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/escape_obstacle_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/escape_mirror_wall_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/white_rabbit.cpp)
+# The escape run's void, its walls' drawings and the White Rabbit guide.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/void_front.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/escape_obstacle_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/escape_mirror_wall_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/white_rabbit.cpp)

@@ -18,6 +18,7 @@ import pictures_bosses  # noqa: E402
 import pictures_enemies  # noqa: E402
 import pictures_enemies2  # noqa: E402
 import pictures_environment  # noqa: E402
+import pictures_escape  # noqa: E402
 import pictures_items  # noqa: E402
 import pictures_player  # noqa: E402
 import pictures_room  # noqa: E402
@@ -28,7 +29,7 @@ import pictures_ui  # noqa: E402
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 MANIFEST = os.path.join(ASSETS, "art_list.cmake")
 
-PICTURES = (pictures_environment.PICTURES + pictures_items.PICTURES + pictures_player.PICTURES
+PICTURES = (pictures_environment.PICTURES + pictures_escape.PICTURES + pictures_items.PICTURES + pictures_player.PICTURES
             + pictures_room.PICTURES + pictures_title.PICTURES + pictures_story.PICTURES
             + pictures_enemies.PICTURES + pictures_enemies2.PICTURES + pictures_bosses.PICTURES + pictures_ui.PICTURES)
 
