@@ -11,9 +11,7 @@ target_sources(game PRIVATE
 # The rabbit's record of dashes shown.
 target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/rabbit_foreshadow.cpp)
 # Props and room media that answer the paint.
-target_sources(game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/water_puddle.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/wind_vent.cpp)
+include(${CMAKE_CURRENT_LIST_DIR}/props_sources.cmake)
 # The escape corridor's paper walls and mirror walls.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/escape_obstacle.cpp

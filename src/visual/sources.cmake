@@ -53,10 +53,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chess_pawn_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/straw_piglet_skin.cpp)
 # Drawings of the props and room media.
-target_sources(game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/shader_overlay.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/water_puddle_skin.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/wind_vent_skin.cpp)
+include(${CMAKE_CURRENT_LIST_DIR}/props_sources.cmake)
 # The prologue's paper well and the page-tear transition.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/drop_shaft.cpp

@@ -35,7 +35,7 @@ void WindVentSkin::draw(engine::Canvas& canvas) {
     const float along = std::atan2(dir.y, dir.x);
 
     // The grill lies across the stream.
-    canvas.set_transform({}, std::atan2(perp.y, perp.x));
+    canvas.set_transform(Vec2{}, std::atan2(perp.y, perp.x));
     const engine::Rect grill{{-vr, -GRILL_H * 0.5f}, {2.0f * vr, GRILL_H}};
     if (_grill)
         canvas.image_rect(_grill, grill, std::nullopt, GRILL_TINT);

@@ -19,5 +19,4 @@ target_sources(render_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sandbox_product_keys_test.cpp)
 # Props and room media that answer the paint.
-target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/floor_props_test.cpp)
+include(${CMAKE_CURRENT_LIST_DIR}/props_sources.cmake)

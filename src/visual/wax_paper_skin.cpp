@@ -1,0 +1,7 @@
+#include "src/visual/wax_paper_skin.h"
+
+namespace game {
+
+WaxPaperSkin::WaxPaperSkin() : MediumOverlaySkin("WaxPaperSkin", SHADER) {}
+
+} // namespace game

@@ -1,0 +1,3 @@
+# Cases of the props and room media that answer the paint, and of their drawings.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/floor_props_test.cpp)
