@@ -1,5 +1,6 @@
 #include "src/main/dev_options.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/log.h"
@@ -44,8 +45,13 @@ std::optional<int> ranged(const std::vector<std::string>& args, size_t& i, const
 
 } // namespace
 
+bool DevOptions::stage_requested(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--stage") != args.end();
+}
+
 DevOptions DevOptions::parse(const std::vector<std::string>& args) {
     DevOptions o;
+    o.stage = stage_requested(args);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--chapter") {

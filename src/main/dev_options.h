@@ -17,10 +17,14 @@ struct DevOptions {
     bool prologue = false;
     bool escape = false;
     std::optional<std::uint64_t> seed;
+    /// `--stage`: the sandbox plays its paper stage (puppets, pages, numerals) beside the heroine.
+    bool stage = false;
 
     /// True when any option asks for the game scene rather than the title.
     bool starts_game() const { return chapter || page || room || prologue || escape; }
 
+    /// True when the arguments hold `--stage`.
+    static bool stage_requested(const std::vector<std::string>& args);
     /// Reads the options from the user arguments; other arguments are left alone.
     static DevOptions parse(const std::vector<std::string>& args);
     /// Sets the run position (relics, camera effects, codex and seen-list cleared) for the chosen

@@ -29,7 +29,9 @@
 #include "src/game/run_state.h"
 #include "src/items/paint_bottle_pickup.h"
 #include "src/items/slime_blob.h"
+#include "src/main/dev_options.h"
 #include "src/main/room_walls.h"
+#include "src/main/sandbox_stage.h"
 #include "src/mobile/mobile_env.h"
 #include "src/mobile/touch_controls.h"
 #include "src/paint/paint_renderer.h"
@@ -179,6 +181,7 @@ SandboxConfig SandboxConfig::from_json(const json& fields) {
     }
     read_bool(fields, "full_loadout", c.full_loadout);
     read_bool(fields, "products", c.products);
+    c.props = SandboxProps::from_json(fields);
     return c;
 }
 
@@ -337,6 +340,7 @@ void Sandbox::_build() {
         RoomWalls::build(this, strip, true);
     for (const Rect& wall : _config.walls)
         RoomWalls::build(this, wall, true);
+    _config.props.place(*this, ROOM, _config.walls);
 
     auto hero = std::make_unique<Player>();
     hero->set_name("Player");
@@ -382,6 +386,7 @@ void Sandbox::_build() {
     layer->layer = 5;
     engine::ScreenLayer* l = add_child(std::move(layer));
     l->add_child(std::make_unique<Readout>(this));
+    if (DevOptions::stage_requested(engine::App::args())) add_child(std::make_unique<SandboxStage>(_player));
 }
 
 void Sandbox::_on_player_died() {
