@@ -145,15 +145,16 @@ private:
     friend class CutscenePlays;
 
     void _build_timeline();
-    void _finish();
-    void _free_cast();
-    // Timeline pieces.
-    void _add_page(const StoryPage& page, double hold, double hide, bool finale);
+    void _add_page(const StoryPage& page, double hold);
+    /// The demo or farewell between the pages and the finale (see boss_cutscene_plays.cpp).
     void _add_play();
-
-    // Staging operations used by the plays.
-    StageActor* _spawn_shell(const std::string& art, float height, engine::Vec2 at);
-    void _throw_paint(engine::Vec2 at, const struct PaintTint& tint, float radius, float amount);
+    /// A step that moves the page's reveal to `target` over `time`, landing at once on a skip or
+    /// an advance request (which it takes).
+    void _add_reveal(double time, float target, const char* label);
+    void _set_skip();
+    void _free_cast();
+    void _finish();
+    bool _in_grace() const;
 
     std::string _phase;
     bool _started = false;

@@ -4,6 +4,8 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/run_state.cpp)
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/boss_cutscene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/boss_cutscene_plays.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/boss_cutscene_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_layouts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_plan.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_story.cpp

@@ -28,6 +28,7 @@ target_sources(game PRIVATE
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/stage_action.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stage_timeline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chapter_opening.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glyphs.cpp)
 # The title's ink rings, the chapter map's board and the puppet cursor.
 target_sources(game PRIVATE
