@@ -181,6 +181,7 @@ void Main::_apply_view_metrics() {
     PAPER_ORIGIN = (VIEWPORT - ROOM) * 0.5f;
     HUD_X = PAPER_ORIGIN.x + 12.0f;
     HUD_STATUS_Y = PAPER_ORIGIN.y + 32.0f;
+    _fit_screen_overlays();
 }
 
 void Main::_add_room_floor(int i) {
@@ -276,6 +277,14 @@ void Main::_place_dev_start_room() {
 
 void Main::on_unhandled_input(const engine::InputEvent& event) {
     using engine::Key;
+    if (_debug_input(event)) {
+        if (tree()) tree()->consume_input();
+        return;
+    }
+    if (_route_running_input(event)) { // the menus' keys and a cutscene's presses
+        if (tree()) tree()->consume_input();
+        return;
+    }
     const auto& args = engine::App::args();
     if (!_set_up || !tree() || std::find(args.begin(), args.end(), "--script") == args.end()) return;
     const Vec2 at = global_mouse_position();
@@ -330,7 +339,7 @@ int Main::_room_alive(int i) const {
     int n = 0;
     for (engine::Node* node : tree()->group_members("enemy")) {
         const auto* e = dynamic_cast<const EnemyBase*>(node);
-        if (e && e->room_index == i) ++n;
+        if (e && e->room_index == i && !e->is_freeing()) ++n;
     }
     return n;
 }
@@ -412,38 +421,6 @@ void Main::clear_bg_cache() {
 // --- steps filled in by later work ------------------------------------------------------------
 
 void Main::_configure_touch() { MobileEnv::configure(*tree()); }
-void Main::_build_fog_blind() { GameTrace::pending("_build_fog_blind"); }
-void Main::_build_hud() { GameTrace::pending("_build_hud"); }
-void Main::_build_menus() { GameTrace::pending("_build_menus"); }
-void Main::_build_touch_controls() {
-    auto controls = std::make_unique<TouchControls>();
-    controls->set_name("TouchControls");
-    add_child(std::move(controls));
-    // On a desktop forced into touch mode the mouse plays the finger.
-    if (!engine::App::is_mobile()) tree()->service<engine::Input>().set_mouse_as_touch(true);
-}
-void Main::_play_chapter_intro() {
-    if (_prologue) return;
-    GameTrace::pending("_play_chapter_intro");
-}
-void Main::_show_opening_banner() { GameTrace::pending("_show_opening_banner"); }
-void Main::_start_opening_scene() { GameTrace::pending("_start_opening_scene"); }
-void Main::_build_tea_garden(Vec2) { GameTrace::pending("_build_tea_garden"); }
-void Main::_tick_fog_blind(double) { GameTrace::pending("_tick_fog_blind"); }
-void Main::_tick_hud_feed() { GameTrace::pending("_tick_hud_feed"); }
-void Main::_tick_prologue_check(double) { GameTrace::pending("_tick_prologue_check"); }
-void Main::_drain_codex() {
-    // Discoveries of the last frame fly to the top of the screen, one flourish for the batch.
-    std::vector<std::string> ids = Codex::take_fresh();
-    if (ids.empty()) return;
-    UnlockFlourish* flourish = _flourish.get();
-    if (!flourish) {
-        flourish = add_child(std::make_unique<UnlockFlourish>());
-        _flourish = engine::Handle<UnlockFlourish>(flourish);
-    }
-    flourish->play(ids);
-    Sfx::play("pick", 1.18f, -1.0f);
-}
 
 void Main::_place_arrival() {
     // The arrival door sits in room 0's left edge; she steps out 60 px inside it.

@@ -5,6 +5,8 @@
 // the camera, the heroine, the overlays) and then fills every room from its plan; each frame it
 // ticks the music and the scene's own steps in a fixed order. Steps that later work fills in
 // are methods of their own that report themselves once as pending.
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +25,12 @@
 
 namespace engine {
 class Area;
+class FillRect;
+class Label;
+class ScreenLayer;
 class Camera;
+struct InputEvent;
+enum class Key : int32_t;
 class StaticBody;
 class Node;
 class Texture;
@@ -41,6 +48,14 @@ class DoorLine;
 class EscapeCamera;
 class HeatFx;
 class ScreenFade;
+class HudGlyph;
+class RoomCounter;
+class RulesPanel;
+class ControlCard;
+class PauseKeys;
+class PauseMenu;
+class SettingsMenu;
+class CodexWindow;
 
 class Main : public engine::PlacedNode, public MusicSync {
 public:
@@ -235,6 +250,18 @@ public:
     /// Her death in the escape run: nothing resets, no banner; she revives unless the run is won.
     void _on_escape_died();
 
+    // --- the escape's win and the ending (main_ending.cpp) ---
+    /// The escape run's finish, once: the win, the save emptied, then the ending behind a fade.
+    void _escape_win();
+    /// Freezes the heroine, stops the music and fades to black for the ending pictures.
+    void _play_ending();
+    /// A fade of the ending arrived: on black, the pictures start, or after them the title.
+    void _on_ending_faded(bool black);
+    /// The ending pictures with the title track, once.
+    void _start_ending_cg();
+    /// The ending's pictures while they play.
+    engine::Handle<engine::Node> _ending_cg;
+
     // The camera's maths, free of the scene.
     /// One frame of the shake: the larger of the running shake and `request`, then its decay.
     static void _step_shake(float& shake, double& shake_t, float request, double dt);
@@ -277,6 +304,93 @@ public:
     void _on_player_died();
     void _on_relic_picked(const std::string& kind);
 
+    // --- the banner and the fog blind (main_banner.cpp) ---
+    static constexpr int BLIND_LAYER = 1;
+    static constexpr int BANNER_LAYER = 1;
+    static constexpr float BANNER_H = 48.0f;
+    static constexpr float BANNER_SIZE = 34.0f;
+    static constexpr float BANNER_OUTLINE = 6.0f;
+    static constexpr engine::Color BANNER_OUTLINE_COLOR{0.12f, 0.1f, 0.14f, 0.9f};
+    static constexpr double BANNER_HOLD = 2.2;
+    static constexpr double BANNER_FADE = 0.8;
+    static constexpr double CHAPTER_BANNER_DELAY = 0.72 * 1.55;
+    static constexpr float BLIND_RATE = 2.0f;
+    static constexpr engine::Color BLIND_COLOR{0.44f, 0.2f, 0.66f, 1.0f};
+    static constexpr engine::Color STORY_PURPLE{0.52f, 0.34f, 0.72f, 1.0f};
+    static constexpr engine::Color ESCAPE_PURPLE{0.42f, 0.28f, 0.62f, 1.0f};
+    static constexpr engine::Color DEATH_RED{0.78f, 0.16f, 0.2f, 1.0f};
+    static constexpr engine::Color WIN_GOLD{0.9f, 0.72f, 0.15f, 1.0f};
+    /// Shows one banner line for 2.2 s, then fades it over 0.8 s; a newer banner replaces it at once.
+    void _show_banner(const std::string& text, engine::Color col, float size = BANNER_SIZE);
+    /// Takes the banner away at once.
+    void _hide_banner();
+    /// The banner's opacity and text now (tests and screenshots).
+    float banner_alpha() const;
+    std::string banner_text() const;
+    /// The fog blind's opacity now.
+    float blind_alpha() const;
+    /// The blind's next opacity: toward `target` by at most 2 per second.
+    static float blind_step(float current, float target, double dt);
+    /// Stretches the blind over the visible screen and the banner across its top.
+    void _fit_screen_overlays();
+    void _show_death_banner();
+    engine::Handle<engine::ScreenLayer> _banner_layer;
+    engine::Handle<engine::Label> _banner;
+    engine::Handle<engine::FillRect> _blind;
+    std::uint64_t _banner_token = 0;
+
+    // --- the story hand-offs (main_story.cpp) ---
+    static constexpr const char* GAME_SCENE = "scenes/main";
+    static constexpr int PAGE_LAYER = 50;
+    static constexpr int CHAPTER_INTRO_LAYER = 60;
+    static constexpr double PG_WAIT_AFTER_FALL = 1.6;
+    static constexpr double PG_WAIT_AFTER_RESET = 2.0;
+    static constexpr double PG_SCAN = 0.4;
+    static constexpr double PAGE_DOOR_FADE = 0.45;
+    static constexpr double PAGE_DOOR_DELAY = 0.55;
+    static constexpr double OPENING_FADE_OUT = 0.3;
+    static constexpr double OPENING_SETTLE = 0.34;
+    static constexpr double ARRIVAL_FADE_DELAY = 0.45;
+    static constexpr double ARRIVAL_FADE_IN = 0.9;
+    static constexpr double ARRIVAL_PAN = 1.5;
+    static constexpr double VICTORY_GRACE = 0.8;
+    /// Test seam: called in place of loading the game scene again (the page door, the tear).
+    static inline std::function<void()> reload_hook;
+    /// True while the prologue's story runs with the game paused (the pause recomputation counts it).
+    bool _story_pauses() const;
+    /// Hands a fresh press to a present cutscene, paused or not; false when there is none.
+    bool _forward_to_cutscene(const engine::InputEvent& e);
+    void _start_intro();
+    void _start_drop_intro();
+    void _finish_prologue();
+    void _start_chapter_opening();
+    void _pan_cam_from_door();
+    void _enter_boss_room();
+    void _start_cutscene(engine::Node* layer, engine::Node* backdrop);
+    void _boss_reveal(engine::Node* layer, std::optional<engine::Vec2> at);
+    EnemyBase* _spawn_boss(std::optional<engine::Vec2> at);
+    /// Voids a boss entry under way: its page and scene go, its callbacks find themselves outdated.
+    void _abort_boss_entry();
+    bool _start_victory_cutscene();
+    void _finish_win(bool from_cutscene);
+    /// The tearing page that ends a won chapter and loads the next (once per load).
+    void _reload_room();
+    /// Loads the game scene again for the run position as it stands.
+    void _load_game_scene();
+    /// A screen-space layer at 50 holding a page tear in `mode` (a PageTear::Mode) calling `done`.
+    engine::ScreenLayer* _add_page_layer(int mode, std::function<void()> done);
+    void _drop_cutscene();
+    void _set_hud_shown(bool on);
+    void _open_control_card();
+    /// The dot colour of an enemy whose kind gives none.
+    static constexpr engine::Color DOT_INK{0.3f, 0.26f, 0.34f, 1.0f};
+    /// A replayed route's developer event (kill the room, drop the boss, hurt her); false for others.
+    bool _debug_input(const engine::InputEvent& e);
+    bool _intro_story = false;
+    std::uint64_t _entry_token = 0;
+    engine::Handle<engine::Node> _page_layer;
+    engine::Handle<EnemyBase> _boss;
+
     /// True once every set-up step has run.
     bool is_set_up() const { return _set_up; }
     /// The paint renderer of room i, or nullptr.
@@ -314,6 +428,75 @@ public:
     void _mark_room_content(engine::Node* n, int i) const;
     void _on_bottle_picked(int color);
 
+    // --- menus, overlays, paused input and the HUD (main_menus.cpp) ---
+    static constexpr float VOL_MIN_DB = -60.0f;
+    static constexpr float VOL_MAX_DB = 0.0f;
+    static constexpr float HUD_STATUS_DY = 60.0f;
+    static constexpr float COUNTER_RIGHT_IN = 22.0f;
+    static constexpr float COUNTER_DY = 35.0f;
+    /// How far a stick must lean to count as a press for menu focus (and come back under to press again).
+    static constexpr float STICK_PUSH = 0.5f;
+    /// Whether the player chose a frame-rate cap in this process; until then each load applies the
+    /// cap nearest the screen's refresh rate.
+    static inline bool _fps_chosen = false;
+    bool _pause_open = false;
+    bool _settings_open = false;
+    bool _rules_open = false;
+    bool _codex_open = false;
+    /// "退出游戏" found the save could not be written: the next press quits without it.
+    bool _quit_unsaved = false;
+    bool _refreshing_vol = false;
+    unsigned _stick_out = 0; // one bit per stick axis leaning past STICK_PUSH
+    engine::Handle<PauseMenu> _pause;
+    engine::Handle<SettingsMenu> _settings;
+    engine::Handle<CodexWindow> _codex;
+    engine::Handle<RulesPanel> _rules;
+    engine::Handle<ControlCard> _card;
+    engine::Handle<PauseKeys> _paused_keys;
+    engine::Handle<HudGlyph> _status;
+    engine::Handle<RoomCounter> _counter;
+
+    /// Pauses the game and lowers the music exactly while a menu, the card, the rules panel, the
+    /// relic choice or a cutscene that runs paused is open.
+    void _sync_paused();
+    void _toggle_pause();
+    void _open_settings();
+    void _close_settings();
+    void _open_codex();
+    void _close_codex();
+    void _refresh_codex();
+    void _toggle_rules();
+    void _toggle_control_card();
+    void _on_control_card_closed();
+    void _cycle_fps(int dir);
+    void _refresh_vol();
+    void _refresh_fps();
+    /// The pause menu's "重新开始", "退出游戏" and "返回标题".
+    void _menu_restart();
+    void _menu_quit();
+    void _menu_title();
+    /// Input the game's own nodes left while it runs: a cutscene's presses, H, C and cancel; true when used.
+    bool _route_running_input(const engine::InputEvent& e);
+    /// Input while the game is paused, served to the first open overlay; true marks it handled.
+    bool _route_paused_input(const engine::InputEvent& e);
+    /// The operating system's back request; true when it toggled the pause menu.
+    bool _on_back_request();
+    /// A key press that is not a repeat, a mouse button or wheel step, a tap, a gamepad button.
+    static bool _is_fresh_press(const engine::InputEvent& e);
+    /// A key press (not a repeat) of `key`.
+    static bool _is_key_press(const engine::InputEvent& e, engine::Key key);
+    /// The first d-pad or stick press with nothing focused focuses the top menu's first control.
+    bool _pad_focus(const engine::InputEvent& e);
+    /// The menu on top that takes keys and the pad now, or nullptr.
+    engine::Node* _top_menu() const;
+    void _build_pause();
+    void _build_codex();
+    void _build_control_card();
+    void _build_unlock_fx();
+    void _build_paused_keys();
+    /// Anchors the status HUD and the room counter to the paper as the screen now shows it.
+    void _fit_hud();
+
     /// Paint keys of scripted runs (`--script`): F1 to F3 lay red, yellow and blue at the pointer,
     /// F4 washes there, so a route can play a room before every weapon exists.
     static constexpr float DEV_BRUSH = 56.0f;
@@ -341,6 +524,7 @@ private:
     void _apply_door_geometry();
     void _build_heat_fx();
     void _build_fog_blind();
+    void _build_banner();
     void _build_screen_fade();
     void _build_hud();
     void _build_menus();

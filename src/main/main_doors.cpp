@@ -21,6 +21,7 @@
 #include "src/game/run_state.h"
 #include "src/main/game_trace.h"
 #include "src/main/main.h"
+#include "src/enemies/enemy_base.h"
 #include "src/main/room_walls.h"
 #include "src/player/player.h"
 #include "src/visual/door_arrow.h"
@@ -185,6 +186,10 @@ void Main::_build_doors(int i) {
 bool Main::_door_is_locked(const DoorLock& lock) const {
     if (lock.to == RoomMap::ARRIVAL_DOOR) return true;
     if (lock.to == RoomMap::PAGE_DOOR) return !_pg_done;
+    // A cleared boss room keeps her in from its clear until the boss entry seals it.
+    if (!_prologue && lock.room == BOSS_ROOM && lock.room < static_cast<int>(_room_cleared.size()) &&
+        _room_cleared[static_cast<size_t>(lock.room)])
+        return true;
     return _room_alive(lock.room) > 0;
 }
 
@@ -361,10 +366,15 @@ bool Main::_seal_room(int i) {
 }
 
 void Main::_rebuild_room_tints() {
-    GameTrace::pending("_rebuild_room_tints");
-}
-void Main::_cross_page_door() {
-    GameTrace::pending("_cross_page_door");
+    // The dot row of the room she walked into: its enemies in group order, each in its kind's tint.
+    _room_tints.clear();
+    if (!tree()) return;
+    for (engine::Node* n : tree()->group_members("enemy")) {
+        auto* e = dynamic_cast<EnemyBase*>(n);
+        if (!e || e->room_index != _room) continue;
+        const engine::Value tint = n->meta_get("counter_tint");
+        _room_tints.push_back({engine::Handle<EnemyBase>(e), tint.as_color(DOT_INK)});
+    }
 }
 
 } // namespace game

@@ -135,7 +135,8 @@ void Main::_tick_phase(double dt) {
     }
     case Phase::BOSS:
         if (_boss_ready || _boss_intro) return;
-        // The boss body comes with the boss entry; until it exists there is no fight to end.
+        // Whatever removed the boss, it is beaten once it no longer stands in the scene.
+        if (const EnemyBase* b = _boss.get(); b && !b->is_freeing()) return;
         _win_chapter();
         return;
     }
@@ -172,7 +173,7 @@ void Main::_tick_repaint(double dt) {
     const int tier = _current_max_tier();
     if (choice && choice->open(tier)) {
         GameTrace::event("card", {{"room", num(i)}, {"tier", num(tier)}});
-        GameTrace::pending("_hide_banner");
+        _hide_banner();
         return;
     }
     GameTrace::event("card", {{"room", num(i)}, {"offered", "0"}});
@@ -201,11 +202,9 @@ void Main::_on_relic_picked(const std::string& kind) {
 }
 
 void Main::_maybe_boss_room() {
-    if (!_boss_ready) return;
-    GameTrace::pending("_enter_boss_room");
+    if (!_boss_ready || _boss.get()) return;
+    _enter_boss_room();
 }
-
-void Main::_win_chapter() { GameTrace::pending("_win_chapter"); }
 
 // --- waves ------------------------------------------------------------------------------------
 
@@ -255,7 +254,7 @@ void Main::_on_player_died() {
     if (_reloading || !tree()) return;
     _reloading = true;
     GameTrace::event("died", {{"room", num(_room)}});
-    GameTrace::pending("_show_death_banner");
+    _show_death_banner();
     tree()->timer(RESET_DELAY, this).timeout.connect(this, [this] { _reset_current_room(); });
 }
 
@@ -302,8 +301,15 @@ void Main::_reset_current_room() {
         _clear_hold = 0.0;
     }
     _flow(FlowEvent::ROOM_RESET, i);
+    _abort_boss_entry();
     _boss_ready = false;
     _boss_intro = false;
+    if (_prologue) {
+        // The page door locks again, and the roses are looked at afresh a little later.
+        _pg_done = false;
+        _pg_wait = PG_WAIT_AFTER_RESET;
+        _pg_scan_t = 0.0;
+    }
     const Vec2 c = _rooms->center(i);
     if (Player* p = _player.get()) {
         p->_spawn = c;

@@ -18,7 +18,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_flow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_banner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_opening.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/main_story_pending.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/main_story.cpp)
 # How a chapter's boss enters its room.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/boss_entrance.cpp)
@@ -32,3 +32,6 @@ target_sources(game PRIVATE
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_props.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sandbox_props.cpp)
+# The escape's win and the ending.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/main_ending.cpp)

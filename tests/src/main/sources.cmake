@@ -19,3 +19,11 @@ target_sources(render_tests PRIVATE
 # The room flow.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_flow_test.cpp)
+# The escape's win and the ending in the game scene.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/main_ending_test.cpp)
+# The story hand-offs, banners and the fog blind.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/main_story_test.cpp)
+target_sources(render_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/main_story_render_test.cpp)

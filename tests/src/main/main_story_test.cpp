@@ -1,0 +1,259 @@
+// The game scene's hand-offs: the boss room's entry from its clear to the fight, a chapter's win
+// with its save, farewell, banner and tear, deaths during the entry, the banner's replacement
+// and the fog blind's rate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/input_event.h"
+#include "src/enemies/enemy_base.h"
+#include "src/game/page_story.h"
+#include "src/game/save.h"
+#include "src/main/boss_entrance.h"
+#include "src/player/player.h"
+#include "src/ui/relic_choice.h"
+#include "src/visual/page_tear.h"
+#include "tests/src/main/main_fixture.h"
+
+namespace game {
+namespace {
+
+using Phase = Main::Phase;
+constexpr double F = test_support::HeadlessTree::FRAME;
+
+engine::InputEvent esc() { return engine::InputEvent::make_key(engine::Key::ESCAPE, true); }
+
+class MainStory : public main_test::MainTest {
+protected:
+    void SetUp() override {
+        MainTest::SetUp();
+        reloads = 0;
+        Main::reload_hook = [this] { ++reloads; };
+        Save::set_path_for_test(test_env::scratch_path("story_save.json"));
+        Save::clear();
+    }
+    void TearDown() override {
+        Main::reload_hook = nullptr;
+        MainTest::TearDown();
+        Save::set_path_for_test("");
+    }
+
+    /// Chapter `chapter` with one guard a room, started in the boss room.
+    Main* boss_room(int chapter = 1) {
+        RoomPlan one;
+        one.guards = {{900, 500}};
+        Main::plans_override = std::vector<RoomPlan>{one, one, one};
+        Main::dev_start_room = Main::BOSS_ROOM;
+        Main* m = load([chapter] {
+            PagePlan::chapter = chapter;
+            PagePlan::page = PagePlan::chapter_first_page(chapter);
+        });
+        h.frames(2);
+        return m;
+    }
+
+    /// Kills the room, waits out the hold and the repaint and picks the first card.
+    void clear_and_pick(Main* m) {
+        for (engine::Node* n : tree.group_members("enemy"))
+            if (static_cast<EnemyBase*>(n)->room_index == m->_room) n->free_later();
+        h.run_for(Main::CLEAR_HOLD + Main::REPAINT_TIME + 0.1);
+        RelicChoice* card = m->_choice.get();
+        ASSERT_TRUE(card && card->is_open());
+        card->choose(0);
+        h.frames(1);
+    }
+
+    BossCutscene* cutscene(Main* m) { return dynamic_cast<BossCutscene*>(m->_cutscene.get()); }
+
+    int reloads = 0;
+};
+
+TEST_F(MainStory, TheBossRoomEntryRunsFromTheClearToTheFight) {
+    Main* m = boss_room(1);
+    ASSERT_EQ(m->_room, Main::BOSS_ROOM);
+    Player* hero = m->_player.get();
+    ASSERT_NE(hero, nullptr);
+    clear_and_pick(m);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The room is sealed and the page closes over it.
+    EXPECT_TRUE(m->_boss_intro);
+    EXPECT_FALSE(m->_boss_ready);
+    for (const Main::DoorLock& d : m->_door_locks) {
+        EXPECT_NE(d.room, Main::BOSS_ROOM);
+        EXPECT_NE(d.to, Main::BOSS_ROOM);
+    }
+    EXPECT_FALSE(hero->is_fixed_updating()) << "held from the room's entry on";
+    ASSERT_NE(m->_page_layer.get(), nullptr);
+    EXPECT_EQ(cutscene(m), nullptr);
+
+    // Once closed, the chapter's boss scene plays the first time; a skip leaves no end point.
+    h.run_for(PageTear::CLOSE_HOLD + PageTear::CLOSE_DURATION + 0.05);
+    BossCutscene* cs = cutscene(m);
+    ASSERT_NE(cs, nullptr);
+    EXPECT_FALSE(tree.is_paused()) << "a boss scene plays with the game running";
+    h.run_for(0.2);
+    cs->input(esc());
+    h.frames(2);
+    EXPECT_EQ(m->_cutscene.get(), nullptr);
+    EXPECT_TRUE(BossCutscene::has(1));
+    EnemyBase* boss = m->_boss.get();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->in_group("boss"));
+    const engine::Rect room{m->_rooms->origin(m->_room), Main::ROOM};
+    EXPECT_EQ(boss->global_position(), boss_spawn_point(room, std::nullopt, hero->global_position()));
+    EXPECT_TRUE(m->_boss_intro);
+
+    // 1.1 s later the fight starts: she moves again and the page is gone.
+    h.run_for(Main::BOSS_INTRO_TIME + 0.05);
+    EXPECT_FALSE(m->_boss_intro);
+    EXPECT_TRUE(hero->is_fixed_updating());
+    EXPECT_EQ(m->_page_layer.get(), nullptr);
+    EXPECT_EQ(m->_phase, Phase::BOSS);
+    h.run_for(1.0);
+    EXPECT_EQ(m->_phase, Phase::BOSS) << "the boss still stands";
+
+    // The boss gone, the chapter is won and saved on the boss room's page.
+    boss->free_later();
+    h.frames(2);
+    EXPECT_EQ(m->_phase, Phase::VICTORY);
+    EXPECT_TRUE(m->_reloading);
+    const int boss_page = PagePlan::page_of_room(1, Main::BOSS_ROOM);
+    EXPECT_EQ(Save::read().value("page", -1), boss_page);
+    ASSERT_NE(cutscene(m), nullptr) << "chapter 1 has a farewell";
+    EXPECT_TRUE(cutscene(m)->victory);
+
+    // Skipped, the farewell hands over to the win: the banner, the next chapter, the tear.
+    h.run_for(Main::VICTORY_GRACE + 0.1);
+    cutscene(m)->input(esc());
+    h.frames(2);
+    EXPECT_EQ(m->_cutscene.get(), nullptr);
+    EXPECT_EQ(m->banner_text(), std::string(PageStory::clear(boss_page)));
+    EXPECT_FLOAT_EQ(m->banner_alpha(), 1.0f);
+    EXPECT_EQ(PagePlan::chapter, 2);
+    EXPECT_TRUE(Save::first_clear());
+    EXPECT_EQ(reloads, 0);
+    h.run_for(Main::WIN_HOLD + 0.05);
+    EXPECT_TRUE(m->_tearing);
+    EXPECT_EQ(reloads, 0) << "the page tears first";
+    h.run_for(PageTear::HOLD + PageTear::DURATION + 0.05);
+    EXPECT_EQ(reloads, 1);
+    h.run_for(1.0);
+    EXPECT_EQ(reloads, 1) << "one tear per load";
+}
+
+TEST_F(MainStory, ASeenBossSceneIsSkippedAndTheBossComesAtOnce) {
+    BossCutscene::mark(1);
+    Main* m = boss_room(1);
+    clear_and_pick(m);
+    ASSERT_FALSE(HasFatalFailure());
+    h.run_for(PageTear::CLOSE_HOLD + PageTear::CLOSE_DURATION + 0.05);
+    EXPECT_EQ(cutscene(m), nullptr);
+    EXPECT_NE(m->_boss.get(), nullptr);
+}
+
+// A death at each moment of the entry: the reset voids it, and nothing of it comes back later.
+struct EntryDeath {
+    const char* name;
+    double after_pick; // s
+};
+
+const EntryDeath ENTRY_DEATHS[] = {
+    {"page closing", 0.2},
+    {"boss scene", 0.8},
+};
+
+class MainEntryDeath : public MainStory, public ::testing::WithParamInterface<EntryDeath> {};
+
+TEST_P(MainEntryDeath, TheResetVoidsTheEntry) {
+    Main* m = boss_room(1);
+    clear_and_pick(m);
+    ASSERT_FALSE(HasFatalFailure());
+    h.run_for(GetParam().after_pick);
+    Player* hero = m->_player.get();
+    hero->take_damage(hero->max_hp * 10.0f);
+    h.run_for(Main::RESET_DELAY + 0.05);
+    EXPECT_EQ(m->_phase, Phase::CLEAR);
+    EXPECT_EQ(m->_cutscene.get(), nullptr);
+    EXPECT_EQ(m->_page_layer.get(), nullptr);
+    EXPECT_FALSE(BossCutscene::has(1)) << "a scene cut short is not seen";
+    h.run_for(3.0);
+    EXPECT_EQ(m->_boss.get(), nullptr);
+    EXPECT_EQ(tree.group_members("boss").size(), 0u);
+    EXPECT_FALSE(m->_boss_intro);
+    EXPECT_TRUE(hero->is_fixed_updating());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, MainEntryDeath, ::testing::ValuesIn(ENTRY_DEATHS),
+                         [](const ::testing::TestParamInfo<EntryDeath>& i) {
+                             std::string n = i.param.name;
+                             for (char& c : n)
+                                 if (c == ' ') c = '_';
+                             return n;
+                         });
+
+TEST_F(MainStory, AClearedBossRoomKeepsItsDoorsShutUntilTheSeal) {
+    Main* m = boss_room(1);
+    for (engine::Node* n : tree.group_members("enemy"))
+        if (static_cast<EnemyBase*>(n)->room_index == m->_room) n->free_later();
+    h.frames(3);
+    bool any = false;
+    for (const Main::DoorLock& d : m->_door_locks)
+        if (d.room == Main::BOSS_ROOM) {
+            any = true;
+            EXPECT_TRUE(m->_door_is_locked(d));
+        }
+    EXPECT_TRUE(any);
+}
+
+// --- banners and the blind --------------------------------------------------------------------
+
+TEST_F(MainStory, ANewBannerReplacesTheOldAndGetsItsOwnTime) {
+    Main* m = load([] { PagePlan::chapter = 1; });
+    h.frames(1);
+    m->_show_banner("一", Main::STORY_PURPLE);
+    h.run_for(1.0);
+    m->_show_banner("二", Main::WIN_GOLD);
+    EXPECT_EQ(m->banner_text(), "二");
+    h.run_for(Main::BANNER_HOLD - 0.05);
+    EXPECT_FLOAT_EQ(m->banner_alpha(), 1.0f) << "the first banner's fade must not touch the second";
+    h.run_for(0.45);
+    EXPECT_NEAR(m->banner_alpha(), 0.5f, 0.05f);
+    h.run_for(0.45);
+    EXPECT_FLOAT_EQ(m->banner_alpha(), 0.0f);
+    m->_show_banner("三", Main::DEATH_RED);
+    m->_hide_banner();
+    EXPECT_FLOAT_EQ(m->banner_alpha(), 0.0f);
+}
+
+TEST_F(MainStory, TheChapterStartBannerComesWithTheNumeralsLastQuarter) {
+    Main* m = load([] {
+        PagePlan::chapter = 2;
+        PagePlan::page = PagePlan::chapter_first_page(2);
+    });
+    h.run_for(Main::CHAPTER_BANNER_DELAY - 2 * F);
+    EXPECT_FLOAT_EQ(m->banner_alpha(), 0.0f);
+    h.run_for(3 * F);
+    EXPECT_EQ(m->banner_text(), std::string(PageStory::enter(PagePlan::chapter_first_page(2))));
+    EXPECT_FLOAT_EQ(m->banner_alpha(), 1.0f);
+}
+
+TEST(MainBlind, MovesTowardTheFogsBlindAtTwoPerSecond) {
+    struct Case {
+        float from, to;
+        double dt;
+        float want;
+    };
+    const Case cases[] = {
+        {0.0f, 0.62f, 0.31, 0.62f}, {0.0f, 0.62f, 0.1, 0.2f}, {0.62f, 0.0f, 0.1, 0.42f},
+        {0.3f, 0.3f, 0.1, 0.3f},    {0.0f, 0.62f, -1.0, 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Main::blind_step(c.from, c.to, c.dt), c.want, 1e-5f) << c.from << " -> " << c.to;
+}
+
+} // namespace
+} // namespace game
