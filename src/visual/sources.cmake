@@ -81,3 +81,11 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/escape_obstacle_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/escape_mirror_wall_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/white_rabbit.cpp)
+# The paper theatre: puppets, the storybook page, speech bubbles, the skip button and the
+# chapter numeral.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/stage_actor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/storybook_panel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/speech_bubble.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/skip_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chapter_intro.cpp)

@@ -177,14 +177,14 @@ Affine2 StageActor::body_transform() const {
         airlift = 1.5f * (1.0f - std::abs(c));
     }
     if (art_faces_left) fx = -fx;
-    const Vec2 scale{fx * (1.0f + 0.04f * _squash) * (1.0f + 0.18f * _act_squash),
+    const Vec2 card{fx * (1.0f + 0.04f * _squash) * (1.0f + 0.18f * _act_squash),
                      (1.0f + flex) * (1.0f - 0.05f * _squash) * (1.0f - 0.3f * _act_squash)};
     const Vec2 pivot{0.0f, -PIVOT_UP * target_h};
     const Vec2 offset{sx + _act_slide, sy - lift - airlift - _gait_lift - _bob - _act_lift};
     // Mirror and scale about the feet, turn about the pivot, offset last: the action's outputs
     // act in screen terms whatever the facing.
     return Affine2::from_translation(pivot + offset) * Affine2::from_rotation(body_rotation()) *
-           Affine2::from_translation(-pivot) * Affine2::from_scale(scale);
+           Affine2::from_translation(-pivot) * Affine2::from_scale(card);
 }
 
 void StageActor::draw_shadow(engine::Canvas& canvas) const {
