@@ -8,6 +8,8 @@
 #include "engine/core/scene_tree.h"
 #include "src/enemies/enemy_base.h"
 #include "src/enemies/enemy_kinds.h"
+#include "src/environment/room_content_maker.h"
+#include "src/environment/water_puddle.h"
 #include "src/items/paint_bottle_pickup.h"
 #include "src/main/game_trace.h"
 #include "src/main/main.h"
@@ -98,10 +100,14 @@ void Main::_spawn_room_content(int i, const RoomPlan& data) {
     GameTrace::event("room", {{"i", std::to_string(i)}, {"n", std::to_string(made.size())}});
 
     // Props in their fixed order; the clamped ones are resolved like enemies.
-    if (!data.cups.empty()) _skip_unbuilt("prop cups");
-    if (!data.puddles.empty()) _skip_unbuilt("prop puddles");
-    if (!data.roses.empty()) _skip_unbuilt("prop roses");
-    if (!data.barriers.empty()) _skip_unbuilt("prop barriers");
+    const RoomContentMaker::Resolve resolve = [this, i](Vec2 p, float r) { return _resolve_spawn(i, p, r); };
+    const RoomContentMaker::Take take = [this, i](std::unique_ptr<engine::PlacedNode> n) {
+        _mark_room_content(n.get(), i);
+        engine::PlacedNode* added = add_child(std::move(n));
+        if (dynamic_cast<WaterPuddle*>(added)) _puddles.emplace_back(added);
+    };
+    for (PropList list : {PropList::CUPS, PropList::PUDDLES, PropList::ROSES, PropList::BARRIERS})
+        RoomContentMaker::make_props(list, data, o, resolve, take);
     for (const BottleEntry& b : data.bottles) {
         auto pickup = std::make_unique<PaintBottlePickup>();
         pickup->position = o + b.pos;
@@ -110,11 +116,10 @@ void Main::_spawn_room_content(int i, const RoomPlan& data) {
         PaintBottlePickup* p = add_child(std::move(pickup));
         p->picked.connect(this, [this](int color) { _on_bottle_picked(color); });
     }
-    if (!data.bushes.empty()) _skip_unbuilt("prop bushes");
-    if (!data.trees.empty()) _skip_unbuilt("prop trees");
-    if (!data.mirrors.empty()) _skip_unbuilt("prop mirrors");
+    for (PropList list : {PropList::BUSHES, PropList::TREES, PropList::MIRRORS})
+        RoomContentMaker::make_props(list, data, o, resolve, take);
     if (i == 1 && _chapter == 1 && !_prologue) _build_tea_garden(o);
-    if (!data.corrosion.empty()) _skip_unbuilt("prop corrosion");
+    RoomContentMaker::make_props(PropList::CORROSION, data, o, resolve, take);
 
     for (const PrePaintEntry& pp : data.pre_paint) {
         const Vec2 at = o + pp.pos;
@@ -125,11 +130,14 @@ void Main::_spawn_room_content(int i, const RoomPlan& data) {
 }
 
 void Main::_spawn_room_media(int i) {
-    static constexpr std::array<std::string_view, 6> KINDS{"rain",   "wax",   "mirror",
-                                                           "pepper", "flood", "oven"};
+    if (i < 0 || i >= static_cast<int>(_plans.size())) return;
+    const Vec2 o = _rooms->origin(i);
     for (const MediumEntry& m : _plans[static_cast<size_t>(i)].media) {
-        if (std::find(KINDS.begin(), KINDS.end(), m.kind) == KINDS.end()) continue; // not a medium
-        _skip_unbuilt("medium " + m.kind);
+        // Any other kind is not a medium and is passed over.
+        std::unique_ptr<engine::PlacedNode> medium = RoomContentMaker::make_medium(m, o, ROOM);
+        if (!medium) continue;
+        _mark_room_content(medium.get(), i);
+        add_child(std::move(medium));
     }
 }
 

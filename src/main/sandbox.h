@@ -23,6 +23,7 @@
 #include "engine/math/rect.h"
 #include "engine/render/placed_node.h"
 #include "src/game/room_plan.h"
+#include "src/main/sandbox_props.h"
 #include "src/core/paint_color.h"
 
 namespace engine {
@@ -55,6 +56,8 @@ struct SandboxConfig {
     /// Whether reactions grow products; with it off, whatever grows from the paint is taken away
     /// at once, so the floor's own effects can be tried alone.
     bool products = true;
+    /// Props, vents and room media, under the room plan's keys.
+    SandboxProps props;
 
     /// Reads a description's fields; every entry that does not parse is logged and skipped.
     static SandboxConfig from_json(const nlohmann::json& fields);

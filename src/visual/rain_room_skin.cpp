@@ -11,6 +11,11 @@ namespace game {
 
 RainRoomSkin::RainRoomSkin() : MediumOverlaySkin("RainRoomSkin", SHADER) {}
 
+float RainRoomSkin::ring_alpha(float ph) {
+    const float a = 0.75f * (1.0f - ph);
+    return a > MIN_ALPHA ? a : 0.0f;
+}
+
 void RainRoomSkin::on_enter() {
     MediumOverlaySkin::on_enter();
     if (engine::Sprite* s = sprite())
@@ -21,8 +26,8 @@ void RainRoomSkin::draw(engine::Canvas& canvas) {
     const auto* rain = dynamic_cast<const RainRoom*>(get_parent());
     if (!rain) return;
     const float ph = rain->drop_phase();
-    const float alpha = 0.75f * (1.0f - ph);
-    if (alpha <= MIN_ALPHA) return;
+    const float alpha = ring_alpha(ph);
+    if (alpha <= 0.0f) return;
     const float radius = 8.0f + 46.0f * ph;
     const engine::Vec2 o = rain->global_position();
     constexpr float TAU = 2.0f * std::numbers::pi_v<float>;

@@ -17,6 +17,9 @@ public:
 
     RainRoomSkin();
 
+    /// The rings' alpha at drop phase `ph`: 0.75 × (1 - ph), and 0 once that is MIN_ALPHA or less.
+    static float ring_alpha(float ph);
+
     void on_enter() override;
     void draw(engine::Canvas& canvas) override;
 };
