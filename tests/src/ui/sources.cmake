@@ -9,3 +9,6 @@ target_sources(game_tests PRIVATE
 target_sources(render_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/title_render_test.cpp)
 # The title from outside: replays through the real program.
 target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/title_replay_test.cpp)
+# The overlays over play, the menus' widgets, the status HUD and the room counter.
+target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/overlays_test.cpp)
+target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/main_menus_test.cpp)
