@@ -13,6 +13,7 @@
 // whether a boss scene plays and whether a new run starts with the prologue. The list is static,
 // lives for the whole process and survives scene reloads.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ class ScreenLayer;
 
 namespace game {
 
+class CutscenePlays;
 class Player;
 class SkipButton;
 class SpeechBubble;
@@ -170,6 +172,7 @@ private:
     engine::Handle<StorybookPanel> _panel;
     engine::Handle<SkipButton> _skip_btn;
     engine::Handle<StageTimeline> _timeline;
+    std::shared_ptr<CutscenePlays> _plays; // the play's steps refer to it while the scene lives
 
     static inline std::vector<std::string> _seen;
 };

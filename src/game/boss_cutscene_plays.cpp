@@ -419,7 +419,8 @@ void CutscenePlays::epilogue(const Epilogue& e) {
 }
 
 void BossCutscene::_add_play() {
-    CutscenePlays plays(*this);
+    _plays = std::make_shared<CutscenePlays>(*this);
+    CutscenePlays& plays = *_plays;
     const CutsceneEntry& e = scene();
     if (victory && e.epilogue) {
         if (!e.epilogue->art.empty()) plays.epilogue(*e.epilogue);
