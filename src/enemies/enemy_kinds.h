@@ -13,7 +13,9 @@
 #include "src/enemies/chess_pawn.h"
 #include "src/enemies/enemy_base.h"
 #include "src/enemies/nursery_baby.h"
+#include "src/enemies/nutcracker.h"
 #include "src/enemies/paper_bird.h"
+#include "src/enemies/soup_ladle.h"
 #include "src/enemies/straw_piglet.h"
 #include "src/enemies/tinker_twins.h"
 #include "src/enemies/water_servant.h"
@@ -38,13 +40,13 @@ inline const std::array<EnemyKind, 11>& enemy_kinds() {
     static const std::array<EnemyKind, 11> kinds{{
         {"guards", &enemy_kinds_detail::make<CardGuard>, {0.78f, 0.2f, 0.24f, 1.0f}},
         {"piglets", &enemy_kinds_detail::make<StrawPiglet>, {0.85f, 0.62f, 0.18f, 1.0f}},
-        {"nutcrackers", nullptr, {0.42f, 0.28f, 0.2f, 1.0f}},
+        {"nutcrackers", &enemy_kinds_detail::make<Nutcracker>, {0.42f, 0.28f, 0.2f, 1.0f}},
         {"painters", &enemy_kinds_detail::make<CardPainter>, {0.28f, 0.4f, 0.78f, 1.0f}},
         {"twins", &enemy_kinds_detail::make<TinkerTwins>, {0.36f, 0.66f, 0.44f, 1.0f}},
         {"servants", &enemy_kinds_detail::make<WaterServant>, {0.3f, 0.56f, 0.72f, 1.0f}},
         {"candles", &enemy_kinds_detail::make<CandleMan>, {0.88f, 0.44f, 0.16f, 1.0f}},
         {"pawns", &enemy_kinds_detail::make<ChessPawn>, {0.2f, 0.2f, 0.24f, 1.0f}},
-        {"ladles", nullptr, {0.72f, 0.62f, 0.3f, 1.0f}},
+        {"ladles", &enemy_kinds_detail::make<SoupLadle>, {0.72f, 0.62f, 0.3f, 1.0f}},
         {"babies", &enemy_kinds_detail::make<NurseryBaby>, {0.8f, 0.8f, 0.84f, 1.0f}},
         {"birds", &enemy_kinds_detail::make<PaperBird>, {0.62f, 0.3f, 0.62f, 1.0f}},
     }};

@@ -17,3 +17,11 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chess_pawn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/straw_piglet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/enemy_state_text.cpp)
+# Ranged enemies, their shells and pots, the boss base and the phantom.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/thrown_pot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/windup_shell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/nutcracker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/soup_ladle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/boss_base.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cheshire_phantom.cpp)

@@ -62,6 +62,9 @@ target_sources(game PRIVATE
 # Drawings of the ranged enemies, their shells and pots, and the phantom.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/thrown_pot_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/windup_shell_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/nutcracker_skin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/soup_ladle_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cheshire_phantom_skin.cpp)
 # Drawings of the chapter bosses of chapters 2 to 5.
 target_sources(game PRIVATE

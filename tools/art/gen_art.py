@@ -21,6 +21,7 @@ import pictures_environment  # noqa: E402
 import pictures_escape  # noqa: E402
 import pictures_items  # noqa: E402
 import pictures_player  # noqa: E402
+import pictures_ranged  # noqa: E402
 import pictures_room  # noqa: E402
 import pictures_story  # noqa: E402
 import pictures_title  # noqa: E402
@@ -31,7 +32,7 @@ MANIFEST = os.path.join(ASSETS, "art_list.cmake")
 
 PICTURES = (pictures_environment.PICTURES + pictures_escape.PICTURES + pictures_items.PICTURES + pictures_player.PICTURES
             + pictures_room.PICTURES + pictures_title.PICTURES + pictures_story.PICTURES
-            + pictures_enemies.PICTURES + pictures_enemies2.PICTURES + pictures_bosses.PICTURES + pictures_ui.PICTURES)
+            + pictures_enemies.PICTURES + pictures_enemies2.PICTURES + pictures_bosses.PICTURES + pictures_ranged.PICTURES + pictures_ui.PICTURES)
 
 
 def _fmt_size(v):

@@ -15,3 +15,9 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sandbox_kinds_test.cpp)
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/enemies_gallery_render_test.cpp)
+# Ranged enemies, their shells and pots, the boss base and the phantom.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/boss_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/thrown_pot_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/phantom_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ranged_test.cpp)
