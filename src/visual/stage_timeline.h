@@ -67,6 +67,8 @@ public:
     void branch(Begin begin);
     /// The label of the step that holds the timeline now ("" when none).
     const std::string& current_label() const;
+    /// The index in the list of the step that holds the timeline now (the list's size once done).
+    size_t current_index() const { return _at; }
     /// The labels of the list, in order.
     std::vector<std::string> labels() const;
     /// Seconds since start() by the frames this timeline has been given.

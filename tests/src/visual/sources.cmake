@@ -5,6 +5,7 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/stage_action_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stage_timeline_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chapter_opening_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/aim_preview_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/roduv_art_skin_test.cpp)
 target_sources(render_tests PRIVATE
