@@ -92,3 +92,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/speech_bubble.cpp
   ${CMAKE_CURRENT_LIST_DIR}/skip_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chapter_intro.cpp)
+# The ending's four pages.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ending_cg.cpp)

@@ -14,3 +14,8 @@ target_sources(render_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/drop_shaft_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_tear_test.cpp)
+# The ending, and the fall, the tear and the ending drawn in the game scene.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ending_cg_test.cpp)
+target_sources(render_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/story_transitions_render_test.cpp)
