@@ -3,7 +3,7 @@
 // its hue under it. UV covers the room.
 uniform float time_s;
 
-const vec3 SILVER = vec3(0.86, 0.89, 0.94);
+const vec3 SILVER = vec3(0.82, 0.86, 0.93);
 const vec3 SEAM = vec3(0.98, 0.99, 1.0);
 
 // @fragment
@@ -15,7 +15,7 @@ vec4 fragment() {
     float edge = smoothstep(0.0, 0.06, uv.x) * smoothstep(0.0, 0.06, 1.0 - uv.x);
     float seam_d = abs(uv.x - 0.5);
     float seam = (1.0 - smoothstep(0.0, 0.0018, seam_d)) * 0.5 + (1.0 - smoothstep(0.0, 0.012, seam_d)) * 0.12;
-    float a = 0.07 + 0.09 * band * edge + 0.08 * glint + seam * (0.55 + 0.15 * sin(time_s * 1.3));
+    float a = 0.08 + 0.12 * band * edge + 0.08 * glint + seam * (0.55 + 0.15 * sin(time_s * 1.3));
     vec3 col = mix(SILVER, SEAM, clamp(band * 0.6 + seam, 0.0, 1.0));
     return vec4(col * COLOR.rgb, clamp(a, 0.0, 0.45) * COLOR.a);
 }

@@ -21,7 +21,7 @@ float streaks(vec2 px, float lane, float speed, float len, float seed) {
     float col = floor(q.x / lane);
     float fx = fract(q.x / lane);
     float r = hash1(vec2(col, seed));
-    float period = 170.0 + 140.0 * r;
+    float period = 95.0 + 85.0 * r;
     float y = q.y + time_s * speed * (0.85 + 0.3 * r) + r * 997.0;
     float fy = fract(y / period);
     float dash = smoothstep(0.0, 0.04, fy) * (1.0 - smoothstep(len / period, len / period + 0.04, fy));
@@ -33,7 +33,7 @@ float streaks(vec2 px, float lane, float speed, float len, float seed) {
 vec4 fragment() {
     vec2 px = UV * max(extent, vec2(1.0));
     float s = streaks(px, LANE, FALL, 26.0, 1.0) * 0.7 + streaks(px + vec2(4.0, 0.0), LANE * 1.7, FALL * 0.75, 18.0, 3.0) * 0.45;
-    float a = clamp(0.045 + s * 0.34, 0.0, 0.4);
+    float a = clamp(0.05 + s * 0.5, 0.0, 0.5);
     vec3 col = mix(RAIN, vec3(0.92, 0.95, 1.0), s);
     return vec4(col * COLOR.rgb, a * COLOR.a);
 }

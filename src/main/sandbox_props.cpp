@@ -126,21 +126,18 @@ int SandboxProps::place(engine::Node& host, Vec2 room, const std::vector<engine:
     int made = 0;
     const RoomContentMaker::Resolve resolve = [&walls](Vec2 p, float r) { return Main::resolve_spawn(walls, p, r); };
     const RoomContentMaker::Take take = [&host, &made](std::unique_ptr<engine::PlacedNode> n) {
+        n->meta_set(PLACED, true);
         host.add_child(std::move(n));
         ++made;
     };
     for (PropList list : {PropList::CUPS, PropList::PUDDLES, PropList::ROSES, PropList::BARRIERS, PropList::BUSHES,
                           PropList::TREES, PropList::MIRRORS, PropList::CORROSION})
         RoomContentMaker::make_props(list, plan, {}, resolve, take);
-    for (const SandboxVent& v : vents) {
-        host.add_child(RoomContentMaker::make_vent(v.pos, v.dir, v.force, engine::Rect{{}, room}));
-        ++made;
-    }
+    for (const SandboxVent& v : vents)
+        take(RoomContentMaker::make_vent(v.pos, v.dir, v.force, engine::Rect{{}, room}));
     for (const MediumEntry& m : plan.media)
-        if (std::unique_ptr<engine::PlacedNode> medium = RoomContentMaker::make_medium(m, {}, room)) {
-            host.add_child(std::move(medium));
-            ++made;
-        }
+        if (std::unique_ptr<engine::PlacedNode> medium = RoomContentMaker::make_medium(m, {}, room))
+            take(std::move(medium));
     return made;
 }
 

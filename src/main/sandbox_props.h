@@ -25,6 +25,9 @@ struct SandboxVent {
 };
 
 struct SandboxProps {
+    /// The metadata key every node `place` makes carries.
+    static constexpr const char* PLACED = "sandbox_placed";
+
     /// The prop and media lists read (the other lists stay empty).
     RoomPlan plan;
     std::vector<SandboxVent> vents;

@@ -33,6 +33,16 @@ void FloodRoomSkin::draw(engine::Canvas& canvas) {
         foam.push_back({x, wet.position.y + 4.0f * std::sin(0.018f * x + 1.6f * t) +
                                2.0f * std::sin(0.041f * x - 0.9f * t)});
     canvas.polyline(foam, FOAM, 2.0f);
+    // Under the foam, faint ripples drifting across the water, so the strip reads as water and
+    // not as a flat wash of grey.
+    std::vector<Vec2> ripple;
+    for (float depth = RIPPLE_GAP; depth < wet.size.y - 8.0f; depth += RIPPLE_GAP) {
+        ripple.clear();
+        const float y0 = wet.position.y + depth;
+        for (float x = 0.0f; x <= flood->extent.x + 0.001f; x += FOAM_STEP)
+            ripple.push_back({x, y0 + 2.5f * std::sin(0.024f * x - 1.1f * t + 0.07f * depth)});
+        canvas.polyline(ripple, FOAM.with_alpha(RIPPLE_ALPHA), 1.4f);
+    }
     constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
     for (const FloodPatch& p : flood->patches()) {
         const Vec2 c = p.pos - o;

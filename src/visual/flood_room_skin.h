@@ -14,6 +14,8 @@ public:
     static constexpr engine::Color DRY{0.34f, 0.24f, 0.18f, 1.0f};
     static constexpr float FOAM_STEP = 24.0f;
     static constexpr int RIM_POINTS = 28;
+    static constexpr float RIPPLE_GAP = 54.0f;
+    static constexpr float RIPPLE_ALPHA = 0.28f;
 
     FloodRoomSkin();
 

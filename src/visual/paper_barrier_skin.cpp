@@ -21,6 +21,8 @@ void PaperBarrierSkin::draw(engine::Canvas& canvas) {
         const Vec2 shift{(static_cast<float>(i % 2) - 0.5f) * 3.0f, (k - 0.5f) * 6.0f};
         const engine::Rect sheet{shift - sz * 0.5f, sz};
         canvas.rect(sheet, tint.lerp(SHEET, 0.25f + 0.2f * k));
+        // A faint outline keeps pale sheets apart from the pale paper they stand on.
+        canvas.rect(sheet, EDGE.with_alpha(SIDE_ALPHA), false, 1.0f);
         canvas.line(sheet.position, sheet.position + Vec2{sz.x, 0.0f}, EDGE, 1.2f);
     }
     for (float x : {-0.16f * size.x, 0.18f * size.x})

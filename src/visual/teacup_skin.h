@@ -26,6 +26,9 @@ public:
     static constexpr float CHARGE_ALPHA = 0.55f;
     static constexpr engine::Color CRACK_COLOR{0.35f, 0.25f, 0.05f, 1.0f};
     static constexpr float CRACK_WIDTH = 1.6f;
+    /// The picture stands on the cup's foot; its bowl, which the glow and the cracks cover, is
+    /// centred this far above the foot, px.
+    static constexpr float BOWL_Y = -22.0f;
     /// Its own generator's seed: the tremble never draws from the game's shared numbers.
     static constexpr std::uint64_t TREMBLE_SEED = 0x7eac0b5ull;
 
