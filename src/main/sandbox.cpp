@@ -31,6 +31,7 @@
 #include "src/items/slime_blob.h"
 #include "src/main/dev_options.h"
 #include "src/main/room_walls.h"
+#include "src/main/sandbox_enemies.h"
 #include "src/main/sandbox_stage.h"
 #include "src/mobile/mobile_env.h"
 #include "src/mobile/touch_controls.h"
@@ -53,7 +54,7 @@ constexpr float LIGHT_BLUE = 0.5f;
 // F10 and F11: the heaviest guard a void hole still pulls, and one nothing moves.
 constexpr float HEAVY_GUARD = 1.6f;
 constexpr float HEAVIEST_GUARD = 2.6f;
-// F9: a ring of cup-white shards flying out from the pointer.
+// F12: a ring of cup-white shards flying out from the pointer.
 constexpr int RING_SHARDS = 8;
 constexpr float RING_SPEED = 260.0f;
 
@@ -179,6 +180,7 @@ SandboxConfig SandboxConfig::from_json(const json& fields) {
             return nullptr;
         });
     }
+    c.boss = sandbox_enemies::read_boss_chapter(fields);
     read_bool(fields, "full_loadout", c.full_loadout);
     read_bool(fields, "products", c.products);
     c.props = SandboxProps::from_json(fields);
@@ -479,6 +481,8 @@ void Sandbox::on_unhandled_input(const engine::InputEvent& event) {
     else if (event.is_key_press(Key::F8)) {
         if (Player* p = player()) p->activate_relic("crystal");
     } else if (event.is_key_press(Key::F9))
+        spawn_boss(at);
+    else if (event.is_key_press(Key::F12))
         throw_shard_ring(*this, at);
     else if (event.is_key_press(Key::F10))
         spawn_guard(at)->set_mass(HEAVY_GUARD);
@@ -531,7 +535,7 @@ std::vector<std::string> Sandbox::readout() const {
     lines.push_back("F6 放 " + std::string(f6_kind()) + "（Shift+F6 换一种）");
     // Two short lines: one long line ran past the readout's card.
     lines.emplace_back("F1 红  F2 黄  F3 蓝：在指针处泼色    F4 冲洗    F5 清空    Q 换武器");
-    lines.emplace_back("F7 淡蓝    F8 结晶    F9 碎片环    F10/F11 重卫兵 1.6/2.6");
+    lines.emplace_back("F7 淡蓝    F8 结晶    F9 首领    F12 碎片环    F10/F11 重卫兵 1.6/2.6");
     return lines;
 }
 

@@ -3,12 +3,12 @@
 // walls and whatever a description adds (inner walls, colour bottles, paint laid in advance).
 // The real input map drives her; F1 to F3 lay red, yellow and blue at the pointer, F4 washes
 // there, F5 clears the floor, F6 sets a card guard at the pointer, F7 lays a light touch of blue
-// that chills caramel, F8 grants the crystal relic, F9 throws a ring of shards from the pointer,
-// F10 and F11 set guards of mass 1.6 and 2.6, and she comes back 1.4 s after a death. She starts
-// with the description's relics (by default the three weapon relics, on the jug), so Q, the
-// colour keys and the left mouse play every weapon. A readout shows her hp, speed, the paint
-// under her, her colours, weapon, aerosol fuel and relics, and the enemy under the pointer; a
-// trace shows where she went in the last 3 s.
+// that chills caramel, F8 grants the crystal relic, F9 brings in the boss of the file's chapter,
+// F12 throws a ring of shards from the pointer, F10 and F11 set guards of mass 1.6 and 2.6, and
+// she comes back 1.4 s after a death. She starts with the description's relics (by default the
+// three weapon relics, on the jug), so Q, the colour keys and the left mouse play every weapon.
+// A readout shows her hp, speed, the paint under her, her colours, weapon, aerosol fuel and
+// relics, and the enemy under the pointer; a trace shows where she went in the last 3 s.
 // Run it with `paintbook --scene sandbox`; no menu leads here.
 #include <deque>
 #include <string>
@@ -25,6 +25,7 @@
 #include "src/game/room_plan.h"
 #include "src/main/sandbox_props.h"
 #include "src/core/paint_color.h"
+#include "src/main/music_sync.h"
 
 namespace engine {
 class Camera;
@@ -51,6 +52,8 @@ struct SandboxConfig {
     std::vector<std::pair<std::string, engine::Vec2>> enemies;
     /// Relic kinds (or page powers) activated on her at the start; unknown ids are logged and skipped.
     std::vector<std::string> relics{"spray", "aerosol", "roller"};
+    /// The chapter whose boss F9 brings in (the key "boss").
+    int boss = 1;
     /// Every colour unlocked from the start; else she must find the bottles.
     bool full_loadout = true;
     /// Whether reactions grow products; with it off, whatever grows from the paint is taken away
@@ -71,7 +74,7 @@ struct TracePoint {
     bool bouncing = false;
 };
 
-class Sandbox : public engine::PlacedNode {
+class Sandbox : public engine::PlacedNode, public MusicSync {
 public:
     static constexpr engine::Vec2 ROOM{1152.0f, 648.0f};
     static constexpr float CELL = 12.0f;
@@ -104,6 +107,11 @@ public:
     /// Sets an enemy of the kind listed under plan key `key` at world point p; nullptr for a kind
     /// not built yet (logged once per key).
     EnemyBase* spawn_kind(std::string_view key, engine::Vec2 p);
+    /// Brings the description's boss in at world point p (kept 180 px inside the room) through
+    /// the game's boss entrance (the F9 key).
+    EnemyBase* spawn_boss(engine::Vec2 p);
+    /// A dying boss puts the boss chapter's own track back on.
+    void _sync_music() override;
     /// The plan key F6 sets; Shift+F6 moves it on to the next built kind.
     std::string_view f6_kind() const;
     void cycle_f6_kind();

@@ -21,7 +21,8 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_story.cpp)
 # How a chapter's boss enters its room.
 target_sources(game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/boss_entrance.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/boss_entrance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sandbox_enemies.cpp)
 # The escape run's side of the game scene and the rabbit's glimpse.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_escape.cpp)

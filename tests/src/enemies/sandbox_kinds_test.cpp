@@ -1,5 +1,4 @@
-// Every kind in the developer sandbox: the description's plan keys spawn their kinds (a kind not
-// built yet is logged once and skipped), Shift+F6 moves F6 on to the next kind, and the readout
+// Every kind in the developer sandbox: the description's plan keys spawn their kinds, Shift+F6 moves F6 on to the next kind, and the readout
 // names the kind under the pointer with its own state.
 #include <gtest/gtest.h>
 
@@ -50,9 +49,8 @@ TEST_F(SandboxKinds, PlanKeysSpawnEveryBuiltKind) {
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->room_index, 0);
     }
-    EXPECT_EQ(tree.group_members("enemy").size(), 8u);
-    EXPECT_EQ(log.count_containing("nutcrackers"), 1u) << "a kind not built yet is logged once";
-    EXPECT_EQ(log.count_containing("ladles"), 1u);
+    EXPECT_EQ(tree.group_members("enemy").size(), 11u);
+    EXPECT_EQ(log.count_containing("还没有这种敌人"), 0u);
 }
 
 TEST_F(SandboxKinds, ShiftF6ChoosesTheKindF6Sets) {
@@ -61,14 +59,14 @@ TEST_F(SandboxKinds, ShiftF6ChoosesTheKindF6Sets) {
     auto& vp = tree.service<engine::Viewport>();
     vp.set_mouse_position({640.0f - 376.0f, 360.0f - 124.0f}); // world (200, 200)
     EXPECT_EQ(box->f6_kind(), "guards");
-    // Round the built kinds once: the two not built yet are passed over.
+    // Round the eleven kinds once.
     std::vector<std::string> seen;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 11; ++i) {
         press(Key::F6, true);
         seen.emplace_back(box->f6_kind());
     }
     EXPECT_EQ(seen.back(), "guards");
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), "nutcrackers"), 0);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "nutcrackers"), 1);
     while (box->f6_kind() != "babies")
         press(Key::F6, true);
     EXPECT_TRUE(tree.group_members("enemy").empty()) << "Shift+F6 only chooses";

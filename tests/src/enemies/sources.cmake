@@ -20,4 +20,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/boss_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/thrown_pot_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/phantom_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ranged_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ranged_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ranged_skin_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sandbox_ranged_test.cpp)
