@@ -25,3 +25,9 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/soup_ladle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/boss_base.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cheshire_phantom.cpp)
+# The chapter bosses of chapters 2 to 5.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/queen_of_hearts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/red_queen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cook_boss.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/flood_boss.cpp)

@@ -36,3 +36,5 @@ target_sources(game PRIVATE
 # The escape's win and the ending.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_ending.cpp)
+# The sandbox readout's lines for the chapter bosses.
+target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/sandbox_bosses.cpp)

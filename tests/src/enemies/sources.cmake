@@ -23,3 +23,11 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ranged_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ranged_skin_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sandbox_ranged_test.cpp)
+# The chapter bosses of chapters 2 to 5.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/queens_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cook_flood_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bosses_skin_test.cpp)
+# The chapter bosses' render sheet.
+target_sources(render_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/bosses_render_test.cpp)
