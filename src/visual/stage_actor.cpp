@@ -195,11 +195,22 @@ void StageActor::draw_shadow(engine::Canvas& canvas) const {
 }
 
 void StageActor::_draw_arm(engine::Canvas& canvas, float w, float a) const {
-    const Vec2 shoulder{0.42f * w, -0.62f * target_h};
+    // The arm is on the side the figure looks to: for a picture that looks left in its file that
+    // is the file's -x side, which the body transform then mirrors to the front.
+    const float side = art_faces_left ? -1.0f : 1.0f;
+    const Vec2 shoulder{0.42f * w * side, -0.62f * target_h};
     const float ang = arm_angle(_act_arm);
-    const Vec2 hand = shoulder + Vec2{std::cos(ang), -std::sin(ang)} * (0.34f * target_h);
+    const Vec2 hand = shoulder + Vec2{side * std::cos(ang), -std::sin(ang)} * (0.34f * target_h);
+    // Pictures leave a margin round the figure, so the strip is pinned on from inside the card
+    // (a root to the shoulder) and never floats beside it; a faint ink edge under the paper lets
+    // the strip read against paper.
+    const Vec2 root{ARM_ROOT * w * side, shoulder.y};
+    const std::array<Vec2, 3> strip{root, shoulder, hand};
+    canvas.polyline(strip, faded(INK, 0.35f * a), 6.6f);
     canvas.line(shoulder, hand, faded(ARM_PAPER, 0.95f * a), 5.0f);
+    canvas.line(root, shoulder, faded(ARM_PAPER, 0.95f * a), 5.0f);
     canvas.line(shoulder, hand, faded(INK, 0.9f * a), 2.2f);
+    canvas.circle(root, 1.8f, faded(INK, 0.9f * a));
     canvas.circle(hand, 4.2f, faded(ARM_PAPER, a));
     canvas.circle(hand, 3.4f, faded(HAND, a));
     ring(canvas, hand, 3.4f, 12, faded(INK, a), 1.1f);

@@ -49,6 +49,8 @@ public:
     static constexpr float PRINT_RADIUS = 7.0f;
     /// The pivot of every turn of the body, as a share of the drawn height above the feet.
     static constexpr float PIVOT_UP = 0.65f;
+    /// Where the arm's strip is pinned on, as a share of the drawn width from the middle.
+    static constexpr float ARM_ROOT = 0.22f;
     static constexpr engine::Color SHADOW{0.1f, 0.09f, 0.11f, 1.0f};
     static constexpr engine::Color ARM_PAPER{0.97f, 0.96f, 0.94f, 1.0f};
     static constexpr engine::Color HAND{0.93f, 0.9f, 0.87f, 1.0f};

@@ -14,6 +14,13 @@ target_sources(render_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/drop_shaft_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_tear_test.cpp)
+# The paper theatre: puppets, the storybook page, bubble and skip button, the chapter numeral.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/stage_actor_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/storybook_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chapter_intro_test.cpp)
+target_sources(render_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/stage_render_test.cpp)
 # The ending, and the fall, the tear and the ending drawn in the game scene.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ending_cg_test.cpp)
