@@ -51,16 +51,18 @@ public:
     float em_alpha = 0.0f;
     float em_t = 0.0f; ///< seconds since the glyph began
 
-    /// Starts body action `kind` for max(dur, 0.05) s, replacing a running one and a held lying pose;
-    /// `dir` counts by its sign (0 as +1). The outputs change at the next step.
+    /// Starts body action `kind` for max(dur, 0.05) s (a non-finite dur: 0.05 s), replacing a running
+    /// one and a held lying pose; `dir` counts by its sign (0 and NaN as +1). A getup captures the pose
+    /// shown now as its start. The outputs change at the next step.
     void act(std::string_view kind, float dur = 0.4f, float dir = 1.0f);
-    /// Starts glyph `kind` for max(dur, 0.15) s, replacing a running one.
+    /// Starts glyph `kind` for max(dur, 0.15) s (a non-finite dur: 0.15 s), replacing a running one.
     void emote(std::string_view kind, float dur = 0.9f);
     /// Ends the glyph at once and empties its outputs.
     void clear_emote();
     /// Ends the action, the held lying pose and the glyph; every output neutral.
     void reset();
-    /// Advances the action, then the glyph, by `delta` s and rewrites the outputs.
+    /// Advances the action, then the glyph, by `delta` s and rewrites the outputs; a non-finite or
+    /// negative delta advances nothing.
     void step(float delta);
 
     /// The running action's id ("" when none).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace game {
@@ -141,6 +142,50 @@ TEST(StageAction, TheGlyphPopsHoldsAndFades) {
     EXPECT_EQ(s.em_kind, "");
     s.step(0.1f);
     EXPECT_NE(s.arm, 0.0f) << "clearing the glyph leaves the body action running";
+}
+
+TEST(StageAction, NonFiniteTimesNeverGiveANonFinitePose) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        float dur, dir, delta;
+        bool ended; // the action is over after this one step
+    };
+    const Case cases[] = {
+        {"a duration that is not a number lasts the shortest time", nan, 1.0f, 0.05f, true},
+        {"an endless duration too", inf, 1.0f, 0.05f, true},
+        {"a direction that is not a number counts as +1", 1.0f, nan, 0.5f, false},
+        {"a frame time that is not a number advances nothing", 1.0f, 1.0f, nan, false},
+        {"nor does an endless one", 1.0f, 1.0f, inf, false},
+        {"nor one that runs backwards", 1.0f, 1.0f, -0.5f, false},
+    };
+    for (const Case& c : cases) {
+        StageAction s;
+        s.act("recoil", c.dur, c.dir);
+        s.emote("heart", c.dur);
+        s.step(c.delta);
+        for (const float v : {s.lift, s.tilt, s.rot, s.slide, s.squash, s.arm, s.alpha, s.em_pop, s.em_alpha, s.em_t})
+            EXPECT_TRUE(std::isfinite(v)) << c.what;
+        EXPECT_EQ(s.kind().empty(), c.ended) << c.what;
+        if (!std::isfinite(c.delta) || c.delta < 0.0f) {
+            EXPECT_EQ(s.slide, 0.0f) << c.what;
+            EXPECT_EQ(s.em_t, 0.0f) << c.what;
+        }
+        if (std::isnan(c.dir)) {
+            EXPECT_LT(s.slide, 0.0f) << "a recoil against +1, " << c.what;
+        }
+    }
+}
+
+TEST(StageAction, AGetupFromNeutralOnlySways) {
+    StageAction s;
+    s.act("getup", 1.0f);
+    s.step(0.5f);
+    EXPECT_EQ(s.rot, 0.0f);
+    EXPECT_EQ(s.lift, 0.0f);
+    EXPECT_EQ(s.squash, 0.0f);
+    EXPECT_NEAR(s.tilt, 0.14f, 1e-4f);
 }
 
 } // namespace
