@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "src/fx/camera_fx.h"
@@ -65,6 +66,19 @@ DevOptions DevOptions::parse(const std::vector<std::string>& args) {
             o.prologue = true;
         } else if (a == "--escape") {
             o.escape = true;
+        } else if (a == "--story") {
+            if (i + 1 < args.size()) o.story = args[++i];
+            else bad(a, "needs a scene id or all");
+        } else if (a == "--story-skip") {
+            if (i + 1 >= args.size()) {
+                bad(a, "needs a number of seconds");
+                continue;
+            }
+            const std::string& v = args[++i];
+            char* end = nullptr;
+            const double t = std::strtod(v.c_str(), &end);
+            if (end && *end == '\0' && !v.empty() && t >= 0.0 && t < 1e6) o.story_skip = t;
+            else bad(a, "wants seconds, got \"" + v + "\"");
         } else if (a == "--seed") {
             if (i + 1 >= args.size()) {
                 bad(a, "needs a number");

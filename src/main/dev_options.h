@@ -19,6 +19,10 @@ struct DevOptions {
     std::optional<std::uint64_t> seed;
     /// `--stage`: the sandbox plays its paper stage (puppets, pages, numerals) beside the heroine.
     bool stage = false;
+    /// `--story ID|all`: the sandbox plays that storybook scene, or every one, as the game would.
+    std::optional<std::string> story;
+    /// `--story-skip T`: the sandbox presses Esc T s into each scene it plays.
+    std::optional<double> story_skip;
 
     /// True when any option asks for the game scene rather than the title.
     bool starts_game() const { return chapter || page || room || prologue || escape; }

@@ -33,6 +33,7 @@
 #include "src/main/room_walls.h"
 #include "src/main/sandbox_enemies.h"
 #include "src/main/sandbox_stage.h"
+#include "src/main/sandbox_story.h"
 #include "src/mobile/mobile_env.h"
 #include "src/mobile/touch_controls.h"
 #include "src/paint/paint_renderer.h"
@@ -389,6 +390,7 @@ void Sandbox::_build() {
     engine::ScreenLayer* l = add_child(std::move(layer));
     l->add_child(std::make_unique<Readout>(this));
     if (DevOptions::stage_requested(engine::App::args())) add_child(std::make_unique<SandboxStage>(_player));
+    add_sandbox_story(*this, _player, ROOM);
 }
 
 void Sandbox::_on_player_died() {

@@ -38,3 +38,5 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_ending.cpp)
 # The sandbox readout's lines for the chapter bosses.
 target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/sandbox_bosses.cpp)
+# The sandbox's storybook player.
+target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/sandbox_story.cpp)
