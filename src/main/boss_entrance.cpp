@@ -9,7 +9,11 @@
 #include "src/audio/sfx.h"
 #include "src/enemies/boss_base.h"
 #include "src/enemies/cheshire_phantom.h"
+#include "src/enemies/cook_boss.h"
 #include "src/enemies/enemy_base.h"
+#include "src/enemies/flood_boss.h"
+#include "src/enemies/queen_of_hearts.h"
+#include "src/enemies/red_queen.h"
 #include "src/fx/camera_fx.h"
 
 namespace game {
@@ -32,13 +36,10 @@ float inset_axis(float v, float lo, float hi) {
 
 std::unique_ptr<EnemyBase> make_chapter_boss(int chapter) {
     switch (chapter) {
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-        // These chapters' own bosses are still to come; the phantom holds their rooms meanwhile.
-        engine::log_line("[Boss] 第 " + std::to_string(chapter) + " 章的首领尚未完成，由柴郡幻影代替");
-        return std::make_unique<CheshirePhantom>();
+    case 2: return std::make_unique<QueenOfHearts>();
+    case 3: return std::make_unique<CookBoss>();
+    case 4: return std::make_unique<FloodBoss>();
+    case 5: return std::make_unique<RedQueen>();
     default: return std::make_unique<CheshirePhantom>();
     }
 }

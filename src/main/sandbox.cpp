@@ -24,6 +24,7 @@
 #include "src/enemies/enemy_base.h"
 #include "src/enemies/enemy_kinds.h"
 #include "src/enemies/enemy_state_text.h"
+#include "src/main/sandbox_bosses.h"
 #include "src/environment/ceramic_shard.h"
 #include "src/game/second_order.h"
 #include "src/game/run_state.h"
@@ -533,6 +534,8 @@ std::vector<std::string> Sandbox::readout() const {
     lines.push_back("武器 " + std::string(p->weapon()) + fmt("    燃料 %.0f%%", p->aerosol_fuel_ratio() * 100.0) +
                     "    遗物 " + (relics.empty() ? std::string("—") : relics));
     for (const std::string& line : _enemy_lines())
+        lines.push_back(line);
+    for (const std::string& line : boss_readout(*tree()))
         lines.push_back(line);
     lines.push_back("F6 放 " + std::string(f6_kind()) + "（Shift+F6 换一种）");
     // Two short lines: one long line ran past the readout's card.

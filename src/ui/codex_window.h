@@ -25,7 +25,7 @@ public:
     static constexpr float NAME_W = 230.0f;
     static constexpr float DESC_W = 560.0f;
     /// Extra px between wrapped description lines (negative tightens them to fit the screen).
-    static constexpr float DESC_LINE_SPACING = -2.0f;
+    static constexpr float DESC_LINE_SPACING = 0.0f;
     static constexpr const char* UNSEEN_NAME = "？？？";
 
     CodexWindow();

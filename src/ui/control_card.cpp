@@ -367,7 +367,7 @@ private:
         };
         const std::array<Eq, 3> eqs{{{RED, BLUE, PURPLE}, {BLUE, YELLOW, GREEN}, {RED, YELLOW, CARAMEL}}};
         for (int i = 0; i < 3; ++i) {
-            const float cx = o.x + 104.0f + 240.0f * static_cast<float>(i);
+            const float cx = o.x + 100.0f + 240.0f * static_cast<float>(i);
             const Eq& e = eqs[static_cast<size_t>(i)];
             dot(cv, {cx - 70.0f, cy}, 13.0f, e.a);
             plus(cv, {cx - 45.0f, cy}, MUTED);
@@ -375,14 +375,14 @@ private:
             arrow(cv, {cx + 2.0f, cy}, {cx + 40.0f, cy}, MUTED, 2.5f);
             dot(cv, {cx + 64.0f, cy}, 13.0f, e.out);
         }
-        const float cx = o.x + 800.0f;
-        dot(cv, {cx - 98.0f, cy}, 11.0f, RED);
-        plus(cv, {cx - 79.0f, cy}, MUTED);
-        dot(cv, {cx - 60.0f, cy}, 11.0f, BLUE);
-        plus(cv, {cx - 41.0f, cy}, MUTED);
+        const float cx = o.x + 812.0f;
+        dot(cv, {cx - 106.0f, cy}, 11.0f, RED);
+        plus(cv, {cx - 85.0f, cy}, MUTED);
+        dot(cv, {cx - 64.0f, cy}, 11.0f, BLUE);
+        plus(cv, {cx - 43.0f, cy}, MUTED);
         dot(cv, {cx - 22.0f, cy}, 11.0f, YELLOW);
-        arrow(cv, {cx - 4.0f, cy}, {cx + 30.0f, cy}, MUTED, 2.5f);
-        dot(cv, {cx + 52.0f, cy}, 15.0f, VOID);
+        arrow(cv, {cx - 6.0f, cy}, {cx + 26.0f, cy}, MUTED, 2.5f);
+        dot(cv, {cx + 46.0f, cy}, 15.0f, VOID);
     }
 
     ControlCard* _card;

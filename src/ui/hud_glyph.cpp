@@ -38,6 +38,7 @@ void fill(engine::Canvas& cv, std::initializer_list<Vec2> pts, Vec2 at, Color co
 void jug(engine::Canvas& cv, Vec2 c, Color ink) {
     cv.circle(c + Vec2{-1.0f, 2.5f}, 6.5f, ink);                                     // the round body
     cv.rect(Rect::from_xywh(c.x - 4.0f, c.y - 8.5f, 6.0f, 6.0f), ink);               // the neck
+    cv.rect(Rect::from_xywh(c.x - 5.5f, c.y - 10.5f, 9.0f, 2.4f), ink);              // its lip
     fill(cv, {{1.5f, -8.5f}, {8.0f, -10.5f}, {3.5f, -4.5f}}, c, ink);                // the spout
     cv.arc(c + Vec2{-7.5f, 1.0f}, 4.2f, 0.5f * PI, 1.5f * PI, 12, ink, 2.0f);        // the handle
 }

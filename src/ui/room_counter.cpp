@@ -36,7 +36,7 @@ void RoomCounter::Drawing::draw(engine::Canvas& cv) {
             cv.circle(c, DOT_R + 1.6f, HALO);
             cv.circle(c, DOT_R, dots[i].color);
         } else {
-            cv.arc(c, DOT_R, 0.0f, 2.0f * PI, 20, SPENT, 1.3f);
+            cv.arc(c, DOT_R, 0.0f, 2.0f * PI, 20, SPENT, 1.5f);
         }
     }
 }

@@ -27,7 +27,8 @@ public:
     static constexpr engine::Vec2 START_ANCHOR{76.0f, 68.0f};
     static constexpr engine::Color DEFAULT_COLOR{0.3f, 0.26f, 0.34f, 1.0f};
     static constexpr engine::Color HALO{0.93f, 0.91f, 0.87f, 0.9f};
-    static constexpr engine::Color SPENT{0.62f, 0.58f, 0.56f, 0.5f};
+    /// Darker than the paper it lies on, so a gone enemy still reads on every backdrop.
+    static constexpr engine::Color SPENT{0.48f, 0.44f, 0.44f, 0.75f};
 
     /// One enemy of the room: the enemy (gone once freed or freeing) and its dot colour (none: the default).
     struct Row {

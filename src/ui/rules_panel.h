@@ -29,7 +29,7 @@ public:
     static constexpr float ROW_W = 620.0f;
     static constexpr float ENTRY_GAP = 6.0f;
     /// Extra px between the wrapped lines of a row (negative tightens them to fit the screen).
-    static constexpr float ROW_LINE_SPACING = -3.0f;
+    static constexpr float ROW_LINE_SPACING = 0.0f;
     static constexpr float TITLE_SIZE = 24.0f;
     static constexpr float HEADING_SIZE = 16.0f;
     static constexpr float ROW_SIZE = 14.0f;

@@ -27,7 +27,8 @@ target_sources(game_tests PRIVATE
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/queens_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cook_flood_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/bosses_skin_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/bosses_skin_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chapter_bosses_test.cpp)
 # The chapter bosses' render sheet.
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bosses_render_test.cpp)

@@ -12,3 +12,4 @@ target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/title_replay_test.cp
 # The overlays over play, the menus' widgets, the status HUD and the room counter.
 target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/overlays_test.cpp)
 target_sources(game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/main_menus_test.cpp)
+target_sources(render_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/overlays_render_test.cpp)
