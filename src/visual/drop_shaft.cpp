@@ -106,7 +106,10 @@ void DropShaft::draw(engine::Canvas& canvas) {
             const float x = x0 + LINE_X0 + LINE_DX * static_cast<float>(i);
             if (x < v_left || x > v_right) continue;
             const float y = v_top - 80.0f + pos_mod(-0.5f * drop->fallen() + LINE_PHASE * static_cast<float>(i), span);
-            canvas.line({x, y}, {x, y - length}, col, LINE_W);
+            // The lines belong to the well: none streams over the room's floor below its end.
+            const float y_low = std::min(y, PAGE_TOP);
+            if (y_low - (y - length) <= 0.5f) continue;
+            canvas.line({x, y_low}, {x, y - length}, col, LINE_W);
         }
     }
 

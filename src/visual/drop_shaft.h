@@ -3,7 +3,8 @@
 // 420 px wide from the well's top down to the rooms' top edge, with seams, torn side edges and a
 // few doodled props, the hole it was entered through, speed lines rising past the falling
 // heroine, and the fade in from black. Everything but the dark fill fades out over the last
-// 360 px of the fall. Only the part the camera sees is drawn. Draws nothing unless its parent is
+// 360 px of the fall; the speed lines stop where the well ends. Only the part the camera sees
+// is drawn. Draws nothing unless its parent is
 // a `DropIntro`, whose queries it reads.
 #include "engine/math/color.h"
 #include "engine/math/rect.h"

@@ -3,6 +3,7 @@
 // how everything but the dark fill fades out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -130,8 +131,15 @@ TEST_F(DropShaftTest, NearTheLandingEverythingButTheFillFadesAndLandedNothingIsL
         }
     for (const DrawCommand* c : of_kind(near, DrawKind::POLYLINE))
         EXPECT_NEAR(c->color.a, a, 1e-5f);
-    // The well ends at the rooms' top edge, whatever the view shows below it.
+    // The well ends at the rooms' top edge, whatever the view shows below it, and so do its lines.
     EXPECT_LE(near.front()->rect.end().y, 0.0f);
+    int lines = 0;
+    for (const DrawCommand* c : of_kind(near, DrawKind::LINE))
+        if (c->width == DropShaft::LINE_W && c->a.x == c->b.x && c->a.x > 400.0f && c->a.x < 760.0f) {
+            ++lines;
+            EXPECT_LE(std::max(c->a.y, c->b.y), 0.0f);
+        }
+    EXPECT_GT(lines, 0);
 
     EXPECT_TRUE(shaft_at(3.0).empty()) << "landed: only the room shows";
 }

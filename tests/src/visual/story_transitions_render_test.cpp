@@ -21,6 +21,7 @@
 #include "src/game/boss_cutscene.h"
 #include "src/game/codex.h"
 #include "src/game/drop_intro.h"
+#include "src/game/escape_run.h"
 #include "src/game/page_plan.h"
 #include "src/game/run_state.h"
 #include "src/main/main.h"
@@ -109,6 +110,19 @@ protected:
         return main_node;
     }
 
+    /// The escape run with the heroine set down past its finish line: the run itself calls the win.
+    Main* load_escape_won(int w = 1280, int hgt = 720) {
+        PagePlan::escape = true;
+        PagePlan::chapter = 5;
+        Main* m = load(false, w, hgt);
+        h->run_for(1.0);
+        Player* p = m->_player.get();
+        p->set_global_position({EscapeRun::finish_x() + 40.0f, p->global_position().y});
+        for (int k = 0; k < 120 && !m->_escape_done; ++k) h->frames(1);
+        EXPECT_TRUE(m->_escape_done) << "the finish line ends the run";
+        return m;
+    }
+
     std::unique_ptr<test_support::HeadlessTree> h;
     Main* main_node = nullptr;
 
@@ -120,29 +134,23 @@ TEST_F(StoryTransitionsRender, TheFallIntoTheBook) {
     if (!renderer()) GTEST_SKIP() << "no GL context";
     Main* m = load(true);
     h->run_for(0.8); // the room's own entry fade has cleared
+    m->_hide_banner(); // the prologue's pages take longer than the room's name stays up
     Player* p = m->_player.get();
     ASSERT_NE(p, nullptr);
-    // As the game scene starts it: her step off, the fall placing her and the camera.
-    p->set_fixed_updating(false);
-    auto made = std::make_unique<DropIntro>();
-    made->player = p;
-    made->cam = m->_cam;
-    made->land = {576.0f, 324.0f};
-    bool done = false;
-    made->on_done = [&] { done = true; };
-    DropIntro* d = m->add_child(std::move(made));
-    m->_drop_intro = d;
-    d->start();
+    m->_start_drop_intro();
+    auto* d = dynamic_cast<DropIntro*>(m->_drop_intro.get());
+    ASSERT_NE(d, nullptr);
 
     const double times[] = {0.0, 0.3, 1.0, 1.75, 2.5, 2.85, 3.1, 3.6, 4.3, 4.7};
     std::vector<Image> shots;
     double t = 0.0;
     for (const double at : times) {
-        if (at > t) h->run_for(at - t - 1e-6);
+        if (at > t) h->run_for(at - t - 1e-6); // just short of each time
         t = at;
         shots.push_back(render(h->tree()));
     }
-    EXPECT_TRUE(done);
+    h->frames(1);
+    EXPECT_FALSE(m->_drop_intro.get()) << "the fall is over and gone";
     EXPECT_EQ(p->global_position(), Vec2(576.0f, 324.0f));
     // At the start the view is dark but for her; mid-fall the paper well is lit in the middle and
     // dark outside it; once landed the room's paper shows from edge to edge.
@@ -155,17 +163,20 @@ TEST_F(StoryTransitionsRender, TheFallIntoTheBook) {
     for (size_t k = 0; k < shots.size(); ++k)
         paste(sheet, shots[k].resized(512, 288), static_cast<int>(k % 5) * 512, static_cast<int>(k / 5) * 288);
     ASSERT_TRUE(sheet.save_png(test_env::output_path("prologue_fall.png")));
+
 }
 
 TEST_F(StoryTransitionsRender, PageTearAndCloseOverAPaintedRoom) {
     if (!renderer()) GTEST_SKIP() << "no GL context";
-    Main* m = load(false);
+    Main* m = load(true); // the prologue's first room: no numeral, no relic card over it
+    m->_hide_banner();
     PaintRenderer* r = m->renderer_of(0);
     ASSERT_NE(r, nullptr);
     r->throw_paint({360, 260}, PaintColor::RED, 90.0f);
     r->throw_paint({760, 380}, PaintColor::BLUE, 100.0f);
     r->throw_paint({560, 200}, PaintColor::YELLOW, 70.0f);
     h->run_for(0.9);
+    const Image before = render(h->tree());
 
     auto add_tear = [&](PageTear::Mode mode) {
         auto* layer = m->add_child(std::make_unique<engine::ScreenLayer>(PageTear::LAYER, "PageLayer"));
@@ -204,7 +215,8 @@ TEST_F(StoryTransitionsRender, PageTearAndCloseOverAPaintedRoom) {
     EXPECT_GT(lum(row_close[5], 0, 0, 1280, 720), 0.8f);
 
     // Half-way through a tear on a 2400 × 1080 touch screen: the sheet reaches both edges.
-    Main* wide = load(false, 2400, 1080);
+    Main* wide = load(true, 2400, 1080);
+    wide->_hide_banner();
     wide->renderer_of(0)->throw_paint({576, 324}, PaintColor::RED, 120.0f);
     h->run_for(0.9);
     auto* layer = wide->add_child(std::make_unique<engine::ScreenLayer>(PageTear::LAYER, "PageLayer"));
@@ -216,20 +228,21 @@ TEST_F(StoryTransitionsRender, PageTearAndCloseOverAPaintedRoom) {
         EXPECT_GT(mid.get_pixel(x, 1040).luminance(), 0.8f) << x << ": the lower half";
     }
 
-    Image sheet(6 * 400, 2 * 225 + 540);
+    // The room, then the tear at six times; the close at six times; the wide screen half torn.
+    Image sheet(7 * 400, 2 * 225 + 540);
+    sheet.fill(Color{0.2f, 0.2f, 0.22f, 1.0f});
+    paste(sheet, before.resized(400, 225), 0, 0);
     for (size_t k = 0; k < 6; ++k) {
-        paste(sheet, row_tear[k].resized(400, 225), static_cast<int>(k) * 400, 0);
-        paste(sheet, row_close[k].resized(400, 225), static_cast<int>(k) * 400, 225);
+        paste(sheet, row_tear[k].resized(400, 225), static_cast<int>(k + 1) * 400, 0);
+        paste(sheet, row_close[k].resized(400, 225), static_cast<int>(k + 1) * 400, 225);
     }
-    paste(sheet, mid.resized(1200, 540), 600, 450);
+    paste(sheet, mid.resized(1200, 540), 800, 450);
     ASSERT_TRUE(sheet.save_png(test_env::output_path("page_tear.png")));
 }
 
 TEST_F(StoryTransitionsRender, TheEndingsFourPages) {
     if (!renderer()) GTEST_SKIP() << "no GL context";
-    Main* m = load(false);
-    h->run_for(0.8);
-    m->_escape_win();
+    Main* m = load_escape_won();
     auto cg = [&] { return dynamic_cast<EndingCG*>(m->_ending_cg.get()); };
     int guard = 0;
     while (!cg() && ++guard < 200) h->frames(1);
@@ -249,9 +262,7 @@ TEST_F(StoryTransitionsRender, TheEndingsFourPages) {
     }
 
     // The last page on a 2400 × 1080 touch screen: centred, the skip button at the right edge.
-    Main* wide = load(false, 2400, 1080);
-    h->run_for(0.8);
-    wide->_escape_win();
+    Main* wide = load_escape_won(2400, 1080);
     guard = 0;
     auto wide_cg = [&] { return dynamic_cast<EndingCG*>(wide->_ending_cg.get()); };
     while (!wide_cg() && ++guard < 200) h->frames(1);
@@ -264,6 +275,7 @@ TEST_F(StoryTransitionsRender, TheEndingsFourPages) {
     EXPECT_NEAR(wide_cg()->panel()->shift(), shift, 1.0f);
 
     Image sheet(2 * 960, 3 * 540);
+    sheet.fill(Color{0.2f, 0.2f, 0.22f, 1.0f});
     paste(sheet, first_half.resized(960, 540), 0, 0);
     for (size_t k = 0; k < pages.size(); ++k)
         paste(sheet, pages[k].resized(960, 540), static_cast<int>((k + 1) % 2) * 960, static_cast<int>((k + 1) / 2) * 540);
