@@ -15,3 +15,5 @@ target_sources(game_tests PRIVATE
 # The prologue's fall.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/drop_intro_test.cpp)
+# The storybook scenes drawn for real.
+target_sources(render_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cutscene_render_test.cpp)
