@@ -51,11 +51,13 @@ vec4 fragment() {
     float settle = smoothstep(0.05, 0.55, alpha);
     float wisp = mix(smoothstep(0.35, 0.75, smoke), 1.0, settle);
 
-    // The cut: a fixed noise front; where the noise lies below the cut, the picture is gone.
+    // The cut: a fixed noise front; where the noise lies below the cut, the picture is gone. The
+    // noise is spread over 0..1 first, so "cut" is about the share of the picture eaten away.
     float n = fbm(UV * 4.0 + vec2(11.0, 3.0)) * 0.8 + 0.2 * vnoise(UV * 23.0);
-    float front = n - cut * 1.05;
+    n = clamp((n - 0.28) / 0.44, 0.0, 1.0);
+    float front = n - cut;
     if (cut > 0.001 && front < 0.0) return vec4(0.0);
-    float rim = cut > 0.001 ? 1.0 - smoothstep(0.0, 0.06, front) : 0.0;
+    float rim = cut > 0.001 ? 1.0 - smoothstep(0.0, 0.08, front) : 0.0;
     rgb = mix(rgb, edge_col.rgb, rim);
 
     float a = base.a * clamp(alpha, 0.0, 1.0) * wisp;

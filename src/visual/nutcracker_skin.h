@@ -1,7 +1,7 @@
 #pragma once
 // The nutcracker's drawing: the soldier, warmed toward caramel while jammed, with its barrel
 // along its aim, a glow at the muzzle that swells and reddens as a shot charges, and a health
-// bar over its hat.
+// bar across its chest.
 #include "src/visual/enemy_skin.h"
 
 namespace game {

@@ -131,36 +131,37 @@ def windup_shell():
 
 
 def cheshire_phantom():
-    """The phantom: a tall curl of lilac smoke with two ears, a wide grin low on its left side
-    (inside the story pages' crop of it) and a tail of smoke curling away to the right; its
-    smoke runs down to the bottom edge, where it stands."""
-    a = Art("cheshire_phantom", 1404, 1271, 1404, 1271, drawn_h=66, fig_h=1200)
-    # The tail, far behind, curling up on the right.
-    a.limb([(820, 1060), (1060, 1000), (1230, 820), (1220, 620), (1120, 560)], 90, SMOKE_DEEP[0])
-    a.piece(smooth(a.blob(1110, 548, 70, 60, n=10, wobble=0.12)), SMOKE_DEEP, shade=(4, 6))
-    # The smoke body: one soft silhouette, widest in the middle, thinning to its foot, with
-    # paler and deeper puffs laid in it without outlines, so it reads as one cloud.
-    body = [(640, 1268), (470, 1230), (330, 1120), (270, 960), (200, 800), (210, 600), (300, 440),
-            (380, 300), (560, 250), (760, 290), (900, 400), (1000, 560), (1080, 720), (1090, 880),
-            (1000, 1050), (840, 1190)]
+    """The phantom: a low, crouching cat of lilac smoke, head on the left with a wide grin
+    (inside the story pages' crop of it), body stretched out to the right and a tail of smoke
+    curling up at the far end. Its ears come up to just under where the drawing puts its health
+    bar (about 39 px of its 66 above the foot); its smoke runs down to the bottom edge, where it stands."""
+    a = Art("cheshire_phantom", 1404, 1271, 1404, 1271, drawn_h=66, fig_h=800)
+    # The tail, behind the body, curling up on the right.
+    a.limb([(1000, 1010), (1180, 930), (1280, 760), (1250, 560), (1150, 470)], 86, SMOKE_DEEP[0])
+    a.piece(smooth(a.blob(1138, 462, 66, 56, n=10, wobble=0.12)), SMOKE_DEEP, shade=(4, 6))
+    # The body: one soft silhouette, the head high on the left, the back low to the right, the
+    # smoke gathering to a foot in the middle; paler and deeper puffs lie in it without outlines.
+    body = [(700, 1268), (520, 1240), (380, 1170), (250, 1050), (200, 910), (230, 760), (300, 630),
+            (420, 570), (560, 570), (700, 640), (820, 750), (960, 780), (1080, 830), (1130, 920),
+            (1080, 1040), (940, 1150), (830, 1225)]
     a.piece(smooth(a.jitter(body, 10), tension=0.9), SMOKE, shade=(14, 12))
-    for (x, y, rx, ry, tone, op) in ((520, 620, 200, 150, SMOKE[2], 0.7), (800, 760, 180, 160, SMOKE_DEEP[0], 0.6),
-                                     (600, 1000, 220, 130, SMOKE_DEEP[0], 0.5), (760, 480, 150, 110, SMOKE[2], 0.6),
-                                     (420, 880, 120, 90, SMOKE[2], 0.5)):
+    for (x, y, rx, ry, tone, op) in ((500, 760, 190, 120, SMOKE[2], 0.7), (900, 900, 170, 110, SMOKE_DEEP[0], 0.55),
+                                     (660, 1080, 200, 110, SMOKE_DEEP[0], 0.5), (980, 810, 110, 60, SMOKE[2], 0.6),
+                                     (360, 1000, 110, 80, SMOKE[2], 0.5)):
         a.flat(smooth(a.blob(x, y, rx, ry, n=12, wobble=0.12)), tone, opacity=op)
-    # Ears.
-    for ex, lean in ((430, -1), (720, 1)):
-        ear = smooth([(ex - 90, 300), (ex + lean * 30, 80), (ex + 90, 300)], tension=0.4)
-        a.piece(ear, SMOKE, shade=(-lean * 6, 8), marks=[(smooth([(ex - 40, 290), (ex + lean * 22, 150),
-                                                                   (ex + 40, 290)], tension=0.4), P.ROSE[2])])
+    # Ears, their tips at about y = 520.
+    for ex, lean in ((330, -1), (590, 1)):
+        ear = smooth([(ex - 76, 640), (ex + lean * 24, 520), (ex + 76, 640)], tension=0.4)
+        a.piece(ear, SMOKE, shade=(-lean * 6, 8), marks=[(smooth([(ex - 34, 632), (ex + lean * 16, 556),
+                                                                   (ex + 34, 632)], tension=0.4), P.ROSE[2])])
     # Wisps curling off its edge.
-    for pts in ([(300, 560), (220, 520), (200, 440)], [(960, 420), (1040, 380), (1060, 300)],
-                [(340, 1000), (250, 1060), (260, 1140)]):
+    for pts in ([(220, 820), (150, 780), (140, 710)], [(1060, 760), (1130, 700), (1140, 640)],
+                [(330, 1110), (250, 1160), (260, 1230)]):
         a.line(smooth_open(pts), width=a.ink * 1.6, color=SMOKE_DEEP[1], opacity=0.8)
-    # The grin and its eyes, looking left.
-    # Cut with a finer line than the smoke, so the teeth stay white at the drawn size.
-    a.line_px = a.ink * 0.45
-    F.grin(a, 520, 720, 460, color=P.CREAM[0])
+    # The grin and its eyes, looking left, cut with a finer line than the smoke so the teeth stay
+    # white at the drawn size.
+    a.line_px = a.ink * 0.5
+    F.grin(a, 470, 775, 300, color=P.CREAM[0])
     del a.line_px
     return a
 

@@ -23,6 +23,8 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ranged_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ranged_skin_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sandbox_ranged_test.cpp)
+target_sources(render_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ranged_render_test.cpp)
 # The chapter bosses of chapters 2 to 5.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/queens_test.cpp
