@@ -29,6 +29,9 @@ using engine::Vec2;
 
 namespace {
 
+// Clocks that sum frame times meet their marks within this much, so twelve 1/60-s frames make 0.2 s.
+constexpr double TICK_SLACK = 1e-9;
+
 constexpr Color PAPER{0.93f, 0.91f, 0.87f, 1.0f};
 constexpr Color SEAM_INK{0.18f, 0.16f, 0.16f, 1.0f};
 constexpr Color WIND_MARK{0.2f, 0.3f, 0.5f, 1.0f};
@@ -220,8 +223,13 @@ void EscapeRun::_build_segment(int i) {
             auto sprite = std::make_unique<engine::Sprite>("Backdrop");
             sprite->texture = tex;
             sprite->position = Vec2{SEG_W, SEG_H} * 0.5f;
-            const float k = BG_DRAW_W / static_cast<float>(tex->width());
+            const float tw = static_cast<float>(tex->width());
+            const float k = BG_DRAW_W / tw;
             sprite->scale = {k, k};
+            // Pages meet edge to edge: the art's side margins would lie over the next page, so
+            // only its page width is shown (its top and bottom margins stay).
+            const float side = (BG_ART_W - SEG_W / (BG_DRAW_W / BG_ART_W)) * 0.5f * tw / BG_ART_W;
+            sprite->region = Rect{{side, 0.0f}, {tw - 2.0f * side, static_cast<float>(tex->height())}};
             sprite->draw_order = Z_BACKDROP;
             s->add_child(std::move(sprite));
         }
@@ -354,7 +362,7 @@ float EscapeRun::gap() const {
 void EscapeRun::update(double dt) {
     if (_failing) {
         _fail_clock += dt;
-        if (_fail_clock >= RESPAWN_DELAY) _respawn();
+        if (_fail_clock + TICK_SLACK >= RESPAWN_DELAY) _respawn();
         return;
     }
     if (!running) return;
@@ -386,8 +394,8 @@ void EscapeRun::_step_void(double dt) {
         f->pulse = std::max(_ramp, 1.0f - _last_slow);
     }
     _wash_clock += dt;
-    if (_wash_clock >= WASH_TICK) {
-        _wash_clock = std::fmod(_wash_clock, WASH_TICK);
+    if (_wash_clock + TICK_SLACK >= WASH_TICK) {
+        _wash_clock = std::max(0.0, std::fmod(_wash_clock + TICK_SLACK, WASH_TICK) - TICK_SLACK);
         _wash_void();
     }
     if (front_x >= px - CATCH_MARGIN) _caught();
@@ -432,7 +440,7 @@ void EscapeRun::_step_activity() {
 
 void EscapeRun::_step_wind(double dt) {
     _wind_clock += dt;
-    if (_wind_clock < WIND_TICK) return;
+    if (_wind_clock + TICK_SLACK < WIND_TICK) return;
     const float step = static_cast<float>(_wind_clock);
     _wind_clock = 0.0;
     const float dx = WIND_CARRY * step;

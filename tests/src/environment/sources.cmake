@@ -20,3 +20,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sandbox_product_keys_test.cpp)
 # Props and room media that answer the paint.
 include(${CMAKE_CURRENT_LIST_DIR}/props_sources.cmake)
+# The escape corridor's walls.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/escape_walls_test.cpp)

@@ -28,3 +28,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_story_test.cpp)
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_story_render_test.cpp)
+# The escape run in the game scene.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/main_escape_test.cpp)

@@ -26,3 +26,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ending_cg_test.cpp)
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/story_transitions_render_test.cpp)
+# The White Rabbit and its dash.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/white_rabbit_test.cpp)
