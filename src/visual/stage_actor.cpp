@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "engine/render/canvas.h"
+#include "engine/render/gpu_context.h"
+#include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/resource/resources.h"
 #include "src/visual/glyphs.h"
@@ -33,6 +35,38 @@ Color faded(Color c, float a) {
 // An outline circle of `segments` straight pieces.
 void ring(engine::Canvas& canvas, Vec2 c, float r, int segments, Color col, float width) {
     canvas.arc(c, r, 0.0f, TAU, segments + 1, col, width);
+}
+
+// A footprint's stamp, white inside and 0.6 grey round its rim, so one tint gives the print's
+// colour and its darker edge: a print is one textured quad instead of a tessellated disc and
+// ring, which lets a long trail cost next to nothing. Remade when the GL context is new.
+constexpr int STAMP = 48;
+// The stamp reaches half the outline's width past the print's radius.
+constexpr float STAMP_EDGE = 0.75f;
+
+std::shared_ptr<engine::Texture> print_stamp() {
+    static std::shared_ptr<engine::Texture> stamp;
+    static std::uint64_t made_in = 0;
+    const bool stale = engine::GpuContext::is_ready() && made_in != engine::GpuContext::generation();
+    if (stamp && stamp->width() > 0 && !stale) return stamp;
+    const float r = StageActor::PRINT_RADIUS;
+    const float per_px = (r + STAMP_EDGE) / (STAMP * 0.5f); // print px per stamp px
+    engine::Image img(STAMP, STAMP);
+    auto cover = [per_px](float inside) { return std::clamp(inside / per_px + 0.5f, 0.0f, 1.0f); };
+    for (int y = 0; y < STAMP; ++y)
+        for (int x = 0; x < STAMP; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - STAMP * 0.5f) * per_px;
+            const float dy = (static_cast<float>(y) + 0.5f - STAMP * 0.5f) * per_px;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float fill = 0.62f * cover(r - d);
+            const float rim = 0.5f * cover(STAMP_EDGE - std::abs(d - r));
+            const float a = rim + fill * (1.0f - rim);
+            const float grey = a > 0.0f ? (0.6f * rim + fill * (1.0f - rim)) / a : 1.0f;
+            img.set_pixel(x, y, Color{grey, grey, grey, a});
+        }
+    stamp = engine::Texture::create(img);
+    made_in = engine::GpuContext::generation();
+    return stamp;
 }
 
 } // namespace
@@ -237,14 +271,16 @@ void StageActor::draw_ring(engine::Canvas& canvas) const {
 
 void StageActor::draw_prints(engine::Canvas& canvas) const {
     if (prints.empty()) return;
+    const std::shared_ptr<engine::Texture> stamp = print_stamp();
+    if (!stamp) return;
     const Affine2 to_me = global_transform().inverse();
     for (const Footprint& f : prints) {
-        canvas.set_transform(to_me.xform(f.at), 0.0f, {1.0f, 0.42f});
-        canvas.circle({}, f.r, faded(f.col, 0.62f));
-        const Color edge{f.col.r * 0.6f, f.col.g * 0.6f, f.col.b * 0.6f, 0.5f * f.col.a};
-        ring(canvas, {}, f.r, 16, edge, 1.5f);
+        // A disc of the print's radius squeezed to 0.42 of its height, where it fell in the world.
+        const Vec2 at = to_me.xform(f.at);
+        const float ro = f.r + STAMP_EDGE;
+        const engine::Rect dst = engine::Rect::from_xywh(at.x - ro, at.y - 0.42f * ro, 2.0f * ro, 0.84f * ro);
+        canvas.image_rect(stamp, dst, std::nullopt, f.col);
     }
-    canvas.reset_transform();
 }
 
 void StageActor::draw_glyph(engine::Canvas& canvas) const {

@@ -250,8 +250,7 @@ TEST_F(PuppetTest, PrintsStayWhereTheyFellUnderAMovingParent) {
     // Drawn in the puppet's frame at their world points.
     std::vector<Vec2> discs;
     for (const DrawCommand& c : drawn())
-        if (c.kind == DrawKind::CIRCLE && std::abs(c.radius - StageActor::PRINT_RADIUS) < 1e-4f)
-            discs.push_back(c.transform.xform(c.a));
+        if (c.kind == DrawKind::IMAGE && c.texture != p->tex) discs.push_back(c.transform.xform(c.rect.center()));
     ASSERT_EQ(discs.size(), 5u);
     EXPECT_NEAR(discs[0].x, 120.0f, 1e-2f);
     EXPECT_NEAR(discs[0].y, 200.0f, 1e-2f);
@@ -265,9 +264,9 @@ TEST_F(PuppetTest, WithoutAPictureOnlyPrintsAndTheGlyphDraw) {
     p->act("wave", 1.0f);
     h.frames(20, DT);
     const auto cmds = drawn();
-    EXPECT_EQ(count(cmds, DrawKind::IMAGE), 0);
+    EXPECT_EQ(count(cmds, DrawKind::IMAGE), 1) << "the print's stamp, no card";
     EXPECT_EQ(count(cmds, DrawKind::LINE, 5.0f), 0) << "no arm without a card";
-    EXPECT_EQ(count(cmds, DrawKind::CIRCLE), 2) << "the print and the exclamation's dot";
+    EXPECT_EQ(count(cmds, DrawKind::CIRCLE), 1) << "the exclamation's dot";
     EXPECT_EQ(count(cmds, DrawKind::LINE, 4.2f), 1) << "the exclamation's stroke";
 }
 
