@@ -8,6 +8,7 @@
 #include "src/app/default_actions.h"
 #include "src/app/game_registry.h"
 #include "src/main/dev_options.h"
+#include "src/main/main.h"
 
 #include <algorithm>
 #include <iterator>
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         options.user_args = player->header().options;
+        game::Main::debug_events = true;
     }
     const game::DevOptions dev = game::DevOptions::parse(options.user_args);
 

@@ -354,6 +354,9 @@ public:
     static constexpr double ARRIVAL_FADE_IN = 0.9;
     static constexpr double ARRIVAL_PAN = 1.5;
     static constexpr double VICTORY_GRACE = 0.8;
+    /// Developer events of a route (kill the room, drop the boss, hurt her) count only while a
+    /// recording is replayed; the replay sets this.
+    static inline bool debug_events = false;
     /// Test seam: called in place of loading the game scene again (the page door, the tear).
     static inline std::function<void()> reload_hook;
     /// True while the prologue's story runs with the game paused (the pause recomputation counts it).

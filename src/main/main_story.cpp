@@ -12,7 +12,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
-#include "engine/platform/app.h"
 #include "engine/math/easing.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_layer.h"
@@ -352,11 +351,7 @@ void Main::_reload_room() {
     _tearing = true;
     Sfx::play("page", 1.0f, -3.0f);
     _freeze_player(true);
-    GameTrace::event("tear", {{"mode", "tear"}});
-    _add_page_layer(static_cast<int>(PageTear::Mode::TEAR), [this] {
-        GameTrace::event("tear", {{"done", "1"}});
-        _load_game_scene();
-    });
+    _add_page_layer(static_cast<int>(PageTear::Mode::TEAR), [this] { _load_game_scene(); });
 }
 
 // --- developer events of replayed routes -------------------------------------------------------
@@ -365,8 +360,7 @@ void Main::_reload_room() {
 bool Main::_debug_input(const engine::InputEvent& e) {
     if (e.kind != engine::InputEventKind::ACTION || !e.pressed || !tree()) return false;
     if (e.action != "debug_kill_room" && e.action != "debug_drop_boss" && e.action != "debug_hurt") return false;
-    const auto& args = engine::App::args();
-    if (std::find(args.begin(), args.end(), "--replay") == args.end()) return false;
+    if (!debug_events) return false;
     GameTrace::event("debug", {{"action", e.action}});
     if (e.action == "debug_kill_room") {
         for (engine::Node* n : tree()->group_members("enemy"))

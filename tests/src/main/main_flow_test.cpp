@@ -152,6 +152,10 @@ TEST_P(MainFlow, FollowsTheRoomLifecycle) {
         PagePlan::page = PagePlan::chapter_first_page(1);
     });
     h.frames(2);
+    // Room 0 opens the chapter: its walk-in holds the enemies and moves her until it ends.
+    for (int k = 0; k < 1200 && m->_opening.get(); ++k)
+        h.frames(1);
+    h.run_for(Main::OPENING_SETTLE + Main::INTRO_FADE + 0.05);
     ASSERT_EQ(m->_room, sc.room);
     ASSERT_EQ(m->_room_alive(sc.room), 1);
     PaintRenderer* paint = m->renderer_of(sc.room);
@@ -229,8 +233,11 @@ TEST_F(MainWaves, TheSecondHalfSleepsUntilOneOfTheFirstIsLeft) {
         RoomPlan next;
         next.guards = {{500, 300}};
         Main::plans_override = std::vector<RoomPlan>{busy, next, next};
-        load([] { PagePlan::chapter = 1; });
-        h.frames(1);
+        Main* m = load([] { PagePlan::chapter = 1; });
+        // The chapter's opening holds every enemy back; the waves begin as it ends.
+        for (int k = 0; k < 1200 && m->_opening.get(); ++k)
+            h.frames(1);
+        h.run_for(Main::OPENING_SETTLE + 0.05);
         std::vector<EnemyBase*> here, there;
         for (engine::Node* node : tree.group_members("enemy")) {
             auto* e = static_cast<EnemyBase*>(node);

@@ -1,6 +1,7 @@
 // The game from outside: a hand-written route through chapter 1's first room replays to the
 // room's last enemy with products along the way, twice alike, and a frame from the middle of
-// the fight is a painted room: paint on paper, outlined inner walls, darker corners.
+// the fight is a painted room: paint on paper, outlined inner walls, darker corners. Two more
+// routes play the whole chapter through its flow to chapter 2, and die in each room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/render/image.h"
 #include "tests/support/test_env.h"
@@ -19,10 +23,12 @@ struct GameRun {
     int status = -1;
 };
 
-GameRun run_game(const std::string& engine_args, const std::string& user_args) {
+/// Runs the game; `data_home`, when given, is its own per-user data folder.
+GameRun run_game(const std::string& engine_args, const std::string& user_args, const std::string& data_home = "") {
     const std::string err_path = test_env::scratch_path("main_route_stderr.txt");
+    const std::string env = data_home.empty() ? "" : "XDG_DATA_HOME='" + data_home + "' ";
     const std::string cmd =
-        "'" + test_env::game_exe() + "' " + engine_args + " -- " + user_args + " 2>'" + err_path + "'";
+        env + "'" + test_env::game_exe() + "' " + engine_args + " -- " + user_args + " 2>'" + err_path + "'";
     GameRun r;
     if (FILE* pipe = popen(cmd.c_str(), "r")) {
         char buf[1024];
@@ -94,6 +100,88 @@ TEST(Route, MidFightTheRoomLooksPainted) {
     };
     EXPECT_LT(darkest(360, 368, 250, 250), 0.35f);
     EXPECT_LT(darkest(990, 990, 312, 320), 0.35f);
+}
+
+/// The lines of `out` that start with "[GAME] ", in order.
+std::vector<std::string> game_lines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("[GAME] ", 0) == 0) lines.push_back(line.substr(7));
+    return lines;
+}
+
+/// Whether `want` appear in `lines` in this order (each a prefix of its line), others between.
+testing::AssertionResult in_order(const std::vector<std::string>& lines, const std::vector<std::string>& want) {
+    size_t at = 0;
+    for (const std::string& w : want) {
+        while (at < lines.size() && lines[at].rfind(w, 0) != 0)
+            ++at;
+        if (at == lines.size()) return testing::AssertionFailure() << "missing, or out of order: " << w;
+        ++at;
+    }
+    return testing::AssertionSuccess();
+}
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(Route, PlaysChapterOneThroughItsFlowToChapterTwo) {
+    const std::string home = test_env::scratch_path("chapter_route_home");
+    const std::string save = home + "/paintbook/save.json";
+    std::remove(save.c_str());
+    const GameRun r = run_game("--headless",
+                               "--replay '" + test_env::fixture_path("replays/chapter1_full_route.jsonl") + "'", home);
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.err, "") << "no error line";
+    EXPECT_TRUE(in_order(game_lines(r.out), {
+                                                "scene chapter=1",
+                                                "cleared room=0",
+                                                "card room=0",
+                                                "card picked=",
+                                                "room_entered room=1",
+                                                "cleared room=1",
+                                                "room_entered room=2",
+                                                "cleared room=2",
+                                                "phase phase=boss",
+                                                "card picked=",
+                                                "boss step=entry",
+                                                "tear done=1 mode=close",
+                                                "story id=c1",
+                                                "boss step=reveal",
+                                                "phase phase=victory",
+                                                "won chapter=1 page=3",
+                                                "story id=victory chapter=1",
+                                                "banner text=",
+                                                "tear done=1 mode=tear",
+                                                "reload chapter=2",
+                                                "scene chapter=2",
+                                                "replay ok",
+                                            }))
+        << r.out;
+    const nlohmann::json saved = nlohmann::json::parse(read_text(save), nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << read_text(save);
+    EXPECT_EQ(saved.value("page", 0), 3);
+    EXPECT_TRUE(saved.value("first_clear", false));
+    EXPECT_EQ(saved.value("cutscenes", nlohmann::json::array()), nlohmann::json::array({"c1"}));
+}
+
+TEST(Route, ADeathInARoomOrItsRepaintPlaysTheRoomAgain) {
+    const GameRun r =
+        run_game("--headless", "--replay '" + test_env::fixture_path("replays/chapter1_deaths_route.jsonl") + "'");
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> lines = game_lines(r.out);
+    EXPECT_TRUE(in_order(lines, {"died room=0", "reset room=0", "cleared room=0", "died room=0", "reset room=0",
+                                 "alive room=0 n=2", "cleared room=0", "card room=0", "card picked=",
+                                 "room_entered room=1", "died room=1", "reset room=1", "replay ok"}))
+        << r.out;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("card room=0 tier=1")), 1)
+        << "a room reset in its repaint offers no card for it";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "src/items/paint_bottle_pickup.h"
 #include "src/paint/paint_renderer.h"
 #include "src/player/player.h"
+#include "src/visual/chapter_intro.h"
 #include "tests/src/main/main_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -64,7 +65,7 @@ const Load LOADS[] = {
      1,
      "ch1",
      true,
-     {576, 324},
+     {60, 324}, // the opening walks her in from the left door
      {576, 324}},
     {"chapter 2 in a column",
      [] { chapter(2); },
@@ -74,7 +75,7 @@ const Load LOADS[] = {
      4,
      "ch2",
      true,
-     {576, 324},
+     {60, 324}, // the opening walks her in from the left door
      {576, 324}},
     {"chapter 4 plays the third track",
      [] { chapter(4); },
@@ -84,7 +85,7 @@ const Load LOADS[] = {
      10,
      "ch3",
      true,
-     {576, 324},
+     {60, 324}, // the opening walks her in from the left door
      {576, 324}},
     {"escape",
      [] {
@@ -339,7 +340,11 @@ TEST_F(MainScene, CountsTheCurrentRoomsEnemiesAndTracesEachChange) {
     h.frames(2);
     ASSERT_EQ(m->_room_tints.size(), 2u);
     EXPECT_EQ(log.count_containing("[GAME] room i=0 n=2"), 1u);
-    h.run_for(Main::INTRO_FADE + 0.05); // nothing dies while the room fades in
+    h.run_for(Main::INTRO_FADE + 0.05);
+    // Nothing is hurt while the chapter opens: the numeral and the walk-in hold the room.
+    for (int k = 0; k < 1200 && m->_opening.get(); ++k)
+        h.frames(1);
+    h.run_for(Main::OPENING_SETTLE + Main::INTRO_FADE + 0.05);
     EXPECT_EQ(log.count_containing("[GAME] alive room=0 n=2"), 1u);
     for (const Main::TintRow& row : m->_room_tints)
         row.node.get()->take_damage(1000.0f);
@@ -349,10 +354,12 @@ TEST_F(MainScene, CountsTheCurrentRoomsEnemiesAndTracesEachChange) {
     GameTrace::reset_forced();
 }
 
-TEST_F(MainScene, HoldsEnemiesStillWhileTheRoomFadesIn) {
+TEST_F(MainScene, HoldsEnemiesStillWhileTheRoomFadesInAndTheNumeralShows) {
     load([] { chapter(1); });
-    EXPECT_EQ(RunState::intro_lock_count(), 1);
+    EXPECT_EQ(RunState::intro_lock_count(), 2);
     h.run_for(Main::INTRO_FADE + 0.05);
+    EXPECT_EQ(RunState::intro_lock_count(), 1);
+    h.run_for(ChapterIntro::INTRO_TIME - Main::INTRO_FADE);
     EXPECT_EQ(RunState::intro_lock_count(), 0);
 }
 

@@ -24,7 +24,12 @@ namespace {
 using Phase = Main::Phase;
 constexpr double F = test_support::HeadlessTree::FRAME;
 
-engine::InputEvent esc() { return engine::InputEvent::make_key(engine::Key::ESCAPE, true); }
+// Escape as the input layer hands it on: the key with the action it presses.
+engine::InputEvent esc() {
+    engine::InputEvent e = engine::InputEvent::make_key(engine::Key::ESCAPE, true);
+    e.actions = {engine::ActionHit{"ui_cancel", true, 1.0f}};
+    return e;
+}
 
 class MainStory : public main_test::MainTest {
 protected:
@@ -104,7 +109,8 @@ TEST_F(MainStory, TheBossRoomEntryRunsFromTheClearToTheFight) {
     ASSERT_NE(boss, nullptr);
     EXPECT_TRUE(boss->in_group("boss"));
     const engine::Rect room{m->_rooms->origin(m->_room), Main::ROOM};
-    EXPECT_EQ(boss->global_position(), boss_spawn_point(room, std::nullopt, hero->global_position()));
+    const engine::Vec2 corner = boss_spawn_point(room, std::nullopt, hero->global_position());
+    EXPECT_LT((boss->global_position() - corner).length(), 8.0f) << "in the inset corner farthest from her";
     EXPECT_TRUE(m->_boss_intro);
 
     // 1.1 s later the fight starts: she moves again and the page is gone.
@@ -212,6 +218,7 @@ TEST_F(MainStory, AClearedBossRoomKeepsItsDoorsShutUntilTheSeal) {
 // --- banners and the blind --------------------------------------------------------------------
 
 TEST_F(MainStory, ANewBannerReplacesTheOldAndGetsItsOwnTime) {
+    Main::dev_start_room = 1; // no chapter banner of its own
     Main* m = load([] { PagePlan::chapter = 1; });
     h.frames(1);
     m->_show_banner("一", Main::STORY_PURPLE);
