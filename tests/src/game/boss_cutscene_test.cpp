@@ -25,6 +25,7 @@
 #include "src/visual/stage_timeline.h"
 #include "src/visual/storybook_panel.h"
 #include "tests/src/game/story_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace game {
 namespace {
@@ -289,6 +290,53 @@ TEST_F(CutsceneTest, CancelOnTheFirstBossPageFreesTheBackdropAndMakesNoPuppet) {
     EXPECT_EQ(c->panel()->reveal(), 0.0f);
     EXPECT_FALSE(c->backdrop.alive());
     end(c);
+}
+
+// --- missing pieces are skipped ---
+
+TEST_F(CutsceneTest, MissingPicturesAndGoneActorsAreSkippedAndTheSceneEndsOnce) {
+    floor();
+    hero = heroine({500.0f, 400.0f});
+    struct Case {
+        const char* what;
+        int chapter;
+        bool victory;
+        std::function<void(BossCutscene*)> during; // at 1 s into the play
+        bool point;
+    };
+    const Case cases[] = {
+        {"no pictures", 2, false, nullptr, true},
+        {"heroine gone", 1, false, [this](BossCutscene*) {
+             hero->free_later();
+             hero = nullptr;
+         }, true},
+        {"queen gone", 2, false, [](BossCutscene* c) { c->puppets().front()->free_later(); }, false},
+        {"farewell heroine gone", 3, true, [this](BossCutscene*) {
+             hero->free_later();
+             hero = nullptr;
+         }, true},
+    };
+    const std::string root = engine::Resources::global().data_root();
+    for (const Case& cs : cases) {
+        if (!hero) hero = heroine({500.0f, 400.0f});
+        test_support::LogCapture log;
+        const bool blind = std::string(cs.what) == "no pictures";
+        if (blind) engine::Resources::global().set_data_root(test_env::scratch_path("no-art"));
+        BossCutscene* c = play({.chapter = cs.chapter, .victory = cs.victory});
+        run_until([&] { return c->phase() == "demo" || done > 0; });
+        h.run_for(2.6); // the queen is on stage by then, the cat not yet in chapter 1
+        if (cs.during) cs.during(c);
+        run_until([&] { return done > 0; });
+        EXPECT_EQ(done, 1) << cs.what;
+        EXPECT_EQ(at.has_value(), cs.point) << cs.what;
+        EXPECT_EQ(cast_left(c), 0) << cs.what;
+        if (blind) {
+            // One line for each missing picture, the scene played through all the same.
+            EXPECT_EQ(log.count_containing("queen_of_hearts.png"), 1u);
+            engine::Resources::global().set_data_root(root);
+        }
+        end(c);
+    }
 }
 
 // --- lengths ---

@@ -75,7 +75,7 @@ TEST_F(OpeningTest, LastsItsLengthAtEachRateWithAndWithoutHer) {
     for (const Case& c : cases) {
         if (c.heroine && !hero) hero = heroine(ChapterOpening::DOOR);
         if (hero) hero->set_global_position(ChapterOpening::DOOR);
-        open(2, c.heroine);
+        open(5, c.heroine); // its sound "dash" may be missing: the timeline does not wait for it
         const double t = run_until([&] { return done > 0; }, c.dt);
         EXPECT_EQ(done, 1);
         EXPECT_GE(t, c.length - 1e-6) << c.dt << " " << c.heroine;
