@@ -31,3 +31,6 @@ target_sources(render_tests PRIVATE
 # The escape run in the game scene.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_escape_test.cpp)
+# The sandbox's paper stage.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/sandbox_stage_test.cpp)
