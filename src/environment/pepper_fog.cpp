@@ -73,18 +73,18 @@ void PepperFog::fixed_update(double dt) {
     _gusting = std::fmod(_clock, CYCLE) < GUST_ON;
     if (_gusting && !was) {
         _dir = turned(_dir, engine::Rng::global().uniform_range(-TURN_DEG, TURN_DEG) * DEG).normalized();
-        _scatter();
+        scatter();
         Sfx::play("mist", 0.9f);
     }
     if (_gusting) _blow();
     _sneeze_in -= dt;
     if (_sneeze_in <= 0.0) {
         _sneeze_in = SNEEZE_CD;
-        _sneeze();
+        sneeze();
     }
 }
 
-void PepperFog::_scatter() {
+void PepperFog::scatter() {
     PaintRenderer* r = renderer();
     if (!r) return;
     const Vec2 from = anchor();
@@ -111,7 +111,7 @@ void PepperFog::_blow() {
     }
 }
 
-void PepperFog::_sneeze() {
+void PepperFog::sneeze() {
     engine::SceneTree* t = tree();
     if (!t) return;
     engine::Rng& rng = engine::Rng::global();

@@ -45,13 +45,16 @@ public:
     bool in_band(engine::Vec2 p) const;
     double clock() const { return _clock; }
 
+    /// What a gust's start does to the paint: five washes along the band.
+    void scatter();
+    /// What every SNEEZE_CD does: every body in the band sneezes or is knocked about.
+    void sneeze();
+
     void on_enter() override;
     void fixed_update(double dt) override;
 
 private:
-    void _scatter();
     void _blow();
-    void _sneeze();
 
     engine::Vec2 _dir{1.0f, 0.0f};
     double _clock = 0.0;

@@ -24,10 +24,10 @@ void RainRoom::fixed_update(double dt) {
     _timer += dt;
     if (_timer < TICK) return;
     _timer = 0.0;
-    _drop();
+    drop();
 }
 
-void RainRoom::_drop() {
+void RainRoom::drop() {
     _marks.clear();
     const engine::Rect r = room_rect();
     engine::Rng& rng = engine::Rng::global();

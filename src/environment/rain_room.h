@@ -21,11 +21,13 @@ public:
     /// drop timer / TICK, 0..1.
     float drop_phase() const;
 
+    /// Drops now (what the rain does every TICK): new marks, each washed.
+    void drop();
+
     void on_enter() override;
     void fixed_update(double dt) override;
 
 private:
-    void _drop();
 
     double _timer = 0.0;
     std::vector<engine::Vec2> _marks;

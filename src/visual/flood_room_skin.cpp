@@ -1,10 +1,14 @@
 #include "src/visual/flood_room_skin.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/canvas.h"
+#include "engine/render/gpu_context.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "src/environment/flood_room.h"
 
 namespace game {
@@ -43,23 +47,81 @@ void FloodRoomSkin::draw(engine::Canvas& canvas) {
             ripple.push_back({x, y0 + 2.5f * std::sin(0.024f * x - 1.1f * t + 0.07f * depth)});
         canvas.polyline(ripple, FOAM.with_alpha(RIPPLE_ALPHA), 1.4f);
     }
-    constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
+    _draw_patches(canvas, o);
+}
+
+namespace {
+
+// Alpha of a band of half-width `half` (texels) round radius `at`, with a one-texel soft edge.
+float band(float d, float at, float half) {
+    return std::clamp(half + 0.5f - std::fabs(d - at), 0.0f, 1.0f);
+}
+
+void quad(std::vector<engine::CanvasVertex>& out, Vec2 a, Vec2 b, Vec2 c, Vec2 d, engine::Color col,
+          Vec2 ua = {}, Vec2 ub = {}, Vec2 uc = {}, Vec2 ud = {}) {
+    out.push_back({a, ua, col});
+    out.push_back({b, ub, col});
+    out.push_back({c, uc, col});
+    out.push_back({a, ua, col});
+    out.push_back({c, uc, col});
+    out.push_back({d, ud, col});
+}
+
+} // namespace
+
+std::shared_ptr<engine::Texture> FloodRoomSkin::patch_texture(bool ice) {
+    static std::shared_ptr<engine::Texture> made[2];
+    static std::uint64_t made_in[2] = {0, 0};
+    const int k = ice ? 0 : 1;
+    if (made[k] && !(engine::GpuContext::is_ready() && made_in[k] != engine::GpuContext::generation())) return made[k];
+    const int n = PATCH_TEX;
+    const float r = 0.5f * static_cast<float>(n) - 1.0f;
+    const float texel = RIM_REF_RADIUS / r; // world px per texel on a reference patch
+    engine::Image img(n, n);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - 0.5f * static_cast<float>(n);
+            const float dy = static_cast<float>(y) + 0.5f - 0.5f * static_cast<float>(n);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float inside = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+            float a = inside * (ice ? ICE_DISC_ALPHA : DRY_DISC_ALPHA);
+            const float rim = band(d, r - 1.0f / texel, 1.0f / texel) * (ice ? ICE_RIM_ALPHA : DRY_RIM_ALPHA);
+            a = std::max(a, rim);
+            if (!ice) a = std::max(a, band(d, DRY_INNER_K * r, 0.75f / texel) * DRY_INNER_ALPHA);
+            img.set_pixel(x, y, engine::Color{1.0f, 1.0f, 1.0f, a});
+        }
+    }
+    made[k] = engine::Texture::create(img, engine::TextureOptions{.mipmaps = false});
+    made_in[k] = engine::GpuContext::generation();
+    return made[k];
+}
+
+void FloodRoomSkin::_draw_patches(engine::Canvas& canvas, Vec2 o) {
+    _ice_quads.clear();
+    _dry_quads.clear();
+    _strokes.clear();
+    const auto* flood = dynamic_cast<const FloodRoom*>(get_parent());
+    if (!flood || flood->patches().empty()) return;
+    const engine::Color stroke = ICE.with_alpha(0.5f);
     for (const FloodPatch& p : flood->patches()) {
         const Vec2 c = p.pos - o;
         const float r = p.radius;
-        if (p.kind == FloodRoom::KIND_ICE) {
-            canvas.circle(c, r, ICE.with_alpha(0.2f));
-            canvas.arc(c, r, 0.0f, TAU, RIM_POINTS, ICE.with_alpha(0.62f), 2.0f);
-            for (int k = 0; k < 3; ++k) {
-                const Vec2 from = c + Vec2{-0.4f * r + 0.4f * r * static_cast<float>(k), -0.2f * r};
-                canvas.line(from, from + Vec2{0.22f * r, 0.3f * r}, ICE.with_alpha(0.5f), 1.5f);
-            }
-        } else {
-            canvas.circle(c, r, DRY.with_alpha(0.18f));
-            canvas.arc(c, r, 0.0f, TAU, RIM_POINTS, DRY.with_alpha(0.55f), 2.0f);
-            canvas.arc(c, 0.62f * r, 0.0f, TAU, RIM_POINTS, DRY.with_alpha(0.35f), 1.5f);
+        const bool ice = p.kind == FloodRoom::KIND_ICE;
+        const engine::Color tint = (ice ? ICE : DRY).with_alpha(1.0f);
+        quad(ice ? _ice_quads : _dry_quads, c + Vec2{-r, -r}, c + Vec2{r, -r}, c + Vec2{r, r}, c + Vec2{-r, r}, tint,
+             {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f});
+        if (!ice) continue;
+        for (int k = 0; k < 3; ++k) {
+            const Vec2 from = c + Vec2{-0.4f * r + 0.4f * r * static_cast<float>(k), -0.2f * r};
+            const Vec2 to = from + Vec2{0.22f * r, 0.3f * r};
+            const Vec2 side = (to - from).normalized() * 0.75f;
+            const Vec2 n{-side.y, side.x};
+            quad(_strokes, from + n, to + n, to - n, from - n, stroke);
         }
     }
+    if (!_ice_quads.empty()) canvas.triangles(_ice_quads, patch_texture(true));
+    if (!_dry_quads.empty()) canvas.triangles(_dry_quads, patch_texture(false));
+    if (!_strokes.empty()) canvas.triangles(_strokes);
 }
 
 } // namespace game
