@@ -98,6 +98,22 @@ protected:
         const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
         return test_support::mean_color(img, x - r, y - r, x + r + 1, y + r + 1);
     }
+    /// The pixel scoring highest by `score` within `r` px of `p`: thin rings and bars are found
+    /// near where they should lie, whatever the sway and bob moved them by.
+    template <class F> static Color best_near(const engine::Image& img, Vec2 p, int r, F score) {
+        Color best{};
+        float best_s = -1e9f;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const Color c = around(img, p + Vec2{static_cast<float>(dx), static_cast<float>(dy)}, 0);
+                const float s = score(c);
+                if (s > best_s) {
+                    best_s = s;
+                    best = c;
+                }
+            }
+        return best;
+    }
     /// A point of `e`'s drawing space on screen (perspective and mirror applied).
     static Vec2 screen_point(const EnemyBase& e, Vec2 d) {
         const game::EntitySkin* s = e.skin();
@@ -184,33 +200,46 @@ TEST_F(BossesRender, EachBossShowsItsCounterAtGameSize) {
     ASSERT_TRUE(frame.save_png(test_env::output_path("bosses.png")));
 
     // The rings at the queens' feet: red unhurt, orange-red at full rage, pale blue calm.
-    const Color ring0 = around(frame, screen_point(*unhurt, {0, 30}), 0);
-    const Color ring1 = around(frame, screen_point(*raging, {0, 39.5f}), 0);
-    const Color ring2 = around(frame, screen_point(*calm, {0, 30}), 0);
+    auto redness = [](Color c) { return c.r - c.b; };
+    auto blueness = [](Color c) { return c.b - c.r; };
+    const Color ring0 = best_near(frame, screen_point(*unhurt, {0, 30}), 4, redness);
+    const Color ring1 = best_near(frame, screen_point(*raging, {0, 40}), 4, redness);
+    const Color ring2 = best_near(frame, screen_point(*calm, {0, 30}), 4, blueness);
     EXPECT_GT(ring0.r, ring0.g + 0.25f);
     EXPECT_GT(ring1.r, ring1.b + 0.3f);
-    EXPECT_GT(ring1.g, ring0.g + 0.05f) << "rage shifts the ring toward orange";
+    EXPECT_GT(ring1.g - ring1.b, ring0.g - ring0.b + 0.1f) << "rage shifts the ring toward orange";
     EXPECT_GT(ring2.b, ring2.r + 0.1f);
-    // The calm queen's art takes the blue, the stunned cook's the yellow.
+    // The calm queen's art takes the blue.
     const Color calm_body = around(frame, screen_point(*calm, {0, -20}), 2);
     const Color unhurt_body = around(frame, screen_point(*unhurt, {0, -20}), 2);
     EXPECT_LT(calm_body.r, unhurt_body.r - 0.08f);
-    // The landing mark lies to the right on screen whichever way she faces.
+    // The landing mark lies to the right on screen whichever way she faces, on its world point.
     for (RQueen* q : {charge_r, charge_l}) {
-        const Vec2 mark = to_screen(q->global_position() + Vec2{260, 0}) + Vec2{0, 16};
-        const Color m = around(frame, mark, 0);
+        const Vec2 mark = to_screen(q->global_position() + Vec2{260, 16});
+        const Color m = best_near(frame, mark, 3, redness);
         EXPECT_GT(m.r, m.b + 0.2f) << "the mark's ring below its centre";
+        const Color behind = best_near(frame, to_screen(q->global_position() + Vec2{-260, 16}), 3, redness);
+        EXPECT_LT(behind.r - behind.b, 0.1f) << "nothing on the other side";
     }
+    // The checkmate strokes in gold round her foot.
+    const Color gold = best_near(frame, screen_point(*mated, {34, 0}), 8, [](Color c) { return c.r + c.g - 2 * c.b; });
+    EXPECT_GT(gold.r + gold.g, 2.0f * gold.b + 0.3f);
     // The cook's wind-up ring round her head, the stun dots over her cap.
-    const float k_cook = game::EntitySkin::perspective_at(winding->global_position().y);
-    const Color wind = around(frame, screen_point(*winding, {0, -61.2f + 13.5f}), 0);
+    auto orange = [](Color c) { return c.r - c.b; };
+    const Color wind = best_near(frame, screen_point(*winding, {13.5f, -61.2f}), 4, orange);
     EXPECT_GT(wind.r, wind.b + 0.15f);
-    const Color dot = around(frame, screen_point(*stunned, {31.0f, -66.24f}), 0);
+    const Color dot = best_near(frame, screen_point(*stunned, {31.0f, -66.24f}), 4,
+                                [](Color c) { return c.r + c.g - 2 * c.b; });
     EXPECT_GT(dot.r + dot.g, 2.0f * dot.b + 0.4f);
-    (void)k_cook;
-    // The dam bar stands 46 px ahead of the flood's middle, to its right at rest.
-    const Color bar = around(frame, screen_point(*dammed, {46.0f, -25.2f}), 0);
+    // The dam bar stands 46 px ahead of the flood's middle, to its right on screen at rest,
+    // whichever way its picture is mirrored.
+    const float k_flood = game::EntitySkin::perspective_at(dammed->global_position().y);
+    const Color bar =
+        best_near(frame, to_screen(dammed->global_position() + Vec2{46.0f, -25.2f} * k_flood), 4, redness);
     EXPECT_GT(bar.r, bar.b + 0.15f);
+    // The surging flood's foam ring, paler than the paper it lies on.
+    const Color foam = best_near(frame, screen_point(*surging, {0, -25.2f - 42.0f}), 9, blueness);
+    EXPECT_GT(foam.b, foam.r + 0.02f);
 }
 
 } // namespace
