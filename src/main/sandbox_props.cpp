@@ -1,13 +1,19 @@
 #include "src/main/sandbox_props.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "engine/core/scene_tree.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "src/environment/room_content_maker.h"
 #include "src/main/main.h"
 
@@ -69,6 +75,37 @@ void read_rounds(const json& fields, const char* key, std::vector<RoundEntry>& o
         return nullptr;
     });
 }
+
+// Shift+F7 lays the next room medium over the sandbox's room, in place of the one before.
+class MediumKey : public engine::Node {
+public:
+    MediumKey(engine::Node& host, Vec2 room) : engine::Node("SandboxMediumKey"), _host(&host), _room(room) {}
+
+    void on_unhandled_input(const engine::InputEvent& event) override {
+        if (!event.is_key_press(engine::Key::F7) || !tree()) return;
+        const engine::Input& in = tree()->service<engine::Input>();
+        if (!in.is_key_held(engine::Key::LEFT_SHIFT) && !in.is_key_held(engine::Key::RIGHT_SHIFT)) return;
+        tree()->consume_input();
+        if (engine::Node* old = _current.get()) old->free_later();
+        _next = (_next + 1) % (KINDS.size() + 1);
+        if (_next == KINDS.size()) {
+            engine::log_line("[沙盒] 房间介质: 无");
+            return;
+        }
+        std::unique_ptr<engine::PlacedNode> m = RoomContentMaker::make_medium({std::string(KINDS[_next]), MEDIUM_AT}, {}, _room);
+        m->meta_set(SandboxProps::PLACED, true);
+        _current = _host->add_child(std::move(m));
+        engine::log_line("[沙盒] 房间介质: " + std::string(KINDS[_next]));
+    }
+
+private:
+    static constexpr std::array<std::string_view, 6> KINDS{"rain", "wax", "mirror", "pepper", "flood", "oven"};
+    static constexpr Vec2 MEDIUM_AT{576.0f, 480.0f};
+    engine::Node* _host; // the sandbox, which owns this node
+    Vec2 _room;
+    engine::Handle<engine::Node> _current;
+    std::size_t _next = KINDS.size();
+};
 
 } // namespace
 
@@ -138,6 +175,7 @@ int SandboxProps::place(engine::Node& host, Vec2 room, const std::vector<engine:
     for (const MediumEntry& m : plan.media)
         if (std::unique_ptr<engine::PlacedNode> medium = RoomContentMaker::make_medium(m, {}, room))
             take(std::move(medium));
+    host.add_child(std::make_unique<MediumKey>(host, room));
     return made;
 }
 

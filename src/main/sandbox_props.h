@@ -1,7 +1,8 @@
 #pragma once
 // What a sandbox description adds of props and room media: the room plan's own keys and entry
 // shapes (cups, puddles, roses, barriers, bushes, trees, mirrors, corrosion, media) plus `vents`,
-// placed in the sandbox's room through the maker the game scene fills its rooms with.
+// placed in the sandbox's room through the maker the game scene fills its rooms with. Shift+F7
+// lays each room medium over the room in turn (rain, wax, mirror, pepper, flood, oven, none).
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -36,7 +37,8 @@ struct SandboxProps {
     /// and skipped, and a medium of an unknown kind likewise.
     static SandboxProps from_json(const nlohmann::json& fields);
     /// Makes everything read under `host` for a room at the origin of `room` size whose inner
-    /// walls are `walls`; the vents' air streams stay inside the room. The number of nodes made.
+    /// walls are `walls`; the vents' air streams stay inside the room; adds the Shift+F7 medium key.
+    /// The number of nodes made.
     int place(engine::Node& host, engine::Vec2 room, const std::vector<engine::Rect>& walls) const;
 };
 
