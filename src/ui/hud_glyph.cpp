@@ -1,5 +1,6 @@
 #include "src/ui/hud_glyph.h"
 
+#include "engine/math/affine2.h"
 #include "engine/render/canvas.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ using engine::Vec2;
 namespace {
 
 constexpr float PI = 3.14159265f;
-constexpr int RING_POINTS = 40;
+constexpr int RING_POINTS = 28;
 
 Color faded(Color c, float a) { return c.with_alpha(c.a * a); }
 
@@ -53,20 +54,24 @@ void spray(engine::Canvas& cv, Vec2 c, Color ink) {
     cv.circle(o, 2.4f, ink);
 }
 
-void aerosol(engine::Canvas& cv, Vec2 c, Color ink, float fuel) {
+Rect fuel_gauge(Vec2 c) { return Rect::from_xywh(c.x + 6.0f, c.y - 8.0f, 4.5f, 16.0f); }
+
+// Three mist dots growing to the right and the fuel gauge's slim upright outline.
+void aerosol(engine::Canvas& cv, Vec2 c, Color ink) {
     cv.circle(c + Vec2{-9.0f, 0.0f}, 1.7f, ink);
     cv.circle(c + Vec2{-4.5f, 0.0f}, 2.4f, ink);
     cv.circle(c + Vec2{1.0f, 0.0f}, 3.1f, ink);
-    // The fuel gauge: a slim upright outline with an ink bar rising to the fuel left.
-    const Rect gauge = Rect::from_xywh(c.x + 6.0f, c.y - 8.0f, 4.5f, 16.0f);
+    cv.rect(fuel_gauge(c), faded(HudGlyph::DIM, ink.a), false, 1.2f);
+}
+
+// The ink bar inside the gauge, rising from its bottom to the fuel left.
+void fuel_bar(engine::Canvas& cv, Vec2 c, Color ink, float fuel) {
+    const Rect gauge = fuel_gauge(c);
     const float f = std::clamp(fuel, 0.0f, 1.0f);
-    if (f > 0.0f) {
-        const float h = (gauge.size.y - 2.0f) * f;
-        cv.rect(Rect::from_xywh(gauge.position.x + 1.0f, gauge.position.y + gauge.size.y - 1.0f - h,
-                                gauge.size.x - 2.0f, h),
-                ink);
-    }
-    cv.rect(gauge, faded(HudGlyph::DIM, ink.a), false, 1.2f);
+    if (f <= 0.0f) return;
+    const float h = (gauge.size.y - 2.0f) * f;
+    cv.rect(Rect::from_xywh(gauge.position.x + 1.0f, gauge.position.y + gauge.size.y - 1.0f - h, gauge.size.x - 2.0f, h),
+            ink);
 }
 
 void roller(engine::Canvas& cv, Vec2 c, Color ink) {
@@ -95,7 +100,7 @@ void goal(engine::Canvas& cv, Vec2 c, int phase, float reveal) {
             // Six dashes: the boss is there but cannot be seen yet.
             for (int i = 0; i < 6; ++i) {
                 const float a0 = static_cast<float>(i) * PI / 3.0f + 0.12f;
-                cv.arc(c, R, a0, a0 + PI / 3.0f - 0.42f, 6, ink, 2.2f);
+                cv.arc(c, R, a0, a0 + PI / 3.0f - 0.42f, 4, ink, 2.2f);
             }
         } else {
             ring(cv, c, R, ink, 2.2f);
@@ -119,6 +124,41 @@ void goal(engine::Canvas& cv, Vec2 c, int phase, float reveal) {
 
 HudGlyph::Drawing::Drawing() : engine::PlacedNode("HudGlyph") {}
 
+HudGlyph::Drawing::~Drawing() = default;
+
+void HudGlyph::Drawing::draw(engine::Canvas& cv) {
+    const float k = cv.pixel_scale();
+    Report key = report;
+    key.aero_fuel = 0.0f; // drawn live
+    if (!_cache || !(key == _cached_report) || anchor != _cached_anchor || k != _cached_scale) {
+        if (!_cache) _cache = std::make_unique<engine::Canvas>();
+        _cache->clear();
+        // Built at the target's own scale, so the soft edges stay one pixel wide.
+        _cache->begin_item(nullptr, engine::Affine2::from_scale({k, k}), Color{1.0f, 1.0f, 1.0f, 1.0f}, nullptr);
+        paint_fixed(*_cache);
+        _cached_report = std::move(key);
+        _cached_anchor = anchor;
+        _cached_scale = k;
+    }
+    if (!_cache->vertices().empty() && k > 0.0f) {
+        cv.set_transform({}, 0.0f, {1.0f / k, 1.0f / k});
+        cv.triangles(_cache->vertices());
+        cv.reset_transform();
+    }
+    paint_fuel(cv);
+}
+
+void HudGlyph::Drawing::paint(engine::Canvas& cv) const {
+    paint_fixed(cv);
+    paint_fuel(cv);
+}
+
+void HudGlyph::Drawing::paint_fuel(engine::Canvas& cv) const {
+    if (report.weapon != "aerosol") return;
+    const float a = report.weapon_count > 1 ? 1.0f : SINGLE_WEAPON_ALPHA;
+    fuel_bar(cv, anchor + Vec2{BADGE_R, 0.0f}, faded(INK, a), report.aero_fuel);
+}
+
 float HudGlyph::tab_step(int total) {
     const float full = TAB + TAB_GAP;
     if (total <= 1) return full;
@@ -127,7 +167,7 @@ float HudGlyph::tab_step(int total) {
     return full;
 }
 
-void HudGlyph::Drawing::draw(engine::Canvas& cv) {
+void HudGlyph::Drawing::paint_fixed(engine::Canvas& cv) const {
     const Report& r = report;
     const float x = anchor.x;
     const float y = anchor.y;
@@ -154,7 +194,7 @@ void HudGlyph::Drawing::draw(engine::Canvas& cv) {
     const Color ink = faded(INK, a);
     if (r.weapon == "jug") jug(cv, wc, ink);
     else if (r.weapon == "spray") spray(cv, wc, ink);
-    else if (r.weapon == "aerosol") aerosol(cv, wc, ink, r.aero_fuel);
+    else if (r.weapon == "aerosol") aerosol(cv, wc, ink);
     else if (r.weapon == "roller") roller(cv, wc, ink);
 
     // 3. Goal badge.

@@ -10,8 +10,13 @@
 #include "engine/render/placed_node.h"
 #include "engine/render/screen_layer.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class Canvas;
+}
 
 namespace game {
 
@@ -48,15 +53,29 @@ public:
         float boss_reveal = 0.0f;
         int cur_room = 0;
         int room_count = 0;
+        bool operator==(const Report&) const = default;
     };
 
     /// Draws one report at an anchor; the layer keeps it current.
+    /// The shapes change only with the report, so they are built once per change and replayed as
+    /// one batch of triangles; only the aerosol's fuel bar is drawn live.
     class Drawing : public engine::PlacedNode {
     public:
         Drawing();
+        ~Drawing() override;
         Report report;
         engine::Vec2 anchor = START_ANCHOR;
         void draw(engine::Canvas& canvas) override;
+        /// Draws the whole HUD as plain shapes into `canvas` (what the cache holds, plus the fuel bar).
+        void paint(engine::Canvas& canvas) const;
+
+    private:
+        void paint_fixed(engine::Canvas& canvas) const;
+        void paint_fuel(engine::Canvas& canvas) const;
+        std::unique_ptr<engine::Canvas> _cache;
+        Report _cached_report;
+        engine::Vec2 _cached_anchor;
+        float _cached_scale = 0.0f;
     };
 
     HudGlyph();

@@ -1,6 +1,7 @@
 #include "src/ui/room_counter.h"
 
 #include "engine/core/node.h"
+#include "engine/math/affine2.h"
 #include "engine/render/canvas.h"
 
 #include <algorithm>
@@ -23,12 +24,34 @@ bool row_alive(const RoomCounter::Row& row) {
 
 RoomCounter::Drawing::Drawing() : engine::PlacedNode("RoomCounterDots") {}
 
+RoomCounter::Drawing::~Drawing() = default;
+
+void RoomCounter::Drawing::draw(engine::Canvas& cv) {
+    const float k = cv.pixel_scale();
+    if (!_cache || dots != _cached_dots || anchor != _cached_anchor || right_edge != _cached_edge ||
+        k != _cached_scale) {
+        if (!_cache) _cache = std::make_unique<engine::Canvas>();
+        _cache->clear();
+        _cache->begin_item(nullptr, engine::Affine2::from_scale({k, k}), engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
+                           nullptr);
+        paint(*_cache);
+        _cached_dots = dots;
+        _cached_anchor = anchor;
+        _cached_edge = right_edge;
+        _cached_scale = k;
+    }
+    if (_cache->vertices().empty() || k <= 0.0f) return;
+    cv.set_transform({}, 0.0f, {1.0f / k, 1.0f / k});
+    cv.triangles(_cache->vertices());
+    cv.reset_transform();
+}
+
 float RoomCounter::Drawing::row_left(size_t n) const {
     const float w = n == 0 ? 0.0f : static_cast<float>(n - 1) * GAP + 2.0f * DOT_R;
     return right_edge > 0.0f ? right_edge - w : anchor.x;
 }
 
-void RoomCounter::Drawing::draw(engine::Canvas& cv) {
+void RoomCounter::Drawing::paint(engine::Canvas& cv) const {
     const float x0 = row_left(dots.size());
     for (size_t i = 0; i < dots.size(); ++i) {
         const Vec2 c{x0 + GAP * static_cast<float>(i) + DOT_R, anchor.y + DOT_R};

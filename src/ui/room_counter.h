@@ -9,13 +9,15 @@
 #include "engine/render/placed_node.h"
 #include "engine/render/screen_layer.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace engine {
+class Canvas;
 class Node;
-}
+} // namespace engine
 
 namespace game {
 
@@ -38,17 +40,29 @@ public:
     struct Dot {
         bool alive = false;
         engine::Color color = DEFAULT_COLOR;
+        bool operator==(const Dot&) const = default;
     };
 
     class Drawing : public engine::PlacedNode {
     public:
         Drawing();
+        ~Drawing() override;
         std::vector<Dot> dots;
         engine::Vec2 anchor = START_ANCHOR;
         float right_edge = -1.0f;
         /// The left end of the row of `n` dots.
         float row_left(size_t n) const;
+        /// Replays the dots from a cache built when they or the anchoring change.
         void draw(engine::Canvas& canvas) override;
+        /// Draws the dots as plain shapes into `canvas`.
+        void paint(engine::Canvas& canvas) const;
+
+    private:
+        std::unique_ptr<engine::Canvas> _cache;
+        std::vector<Dot> _cached_dots;
+        engine::Vec2 _cached_anchor;
+        float _cached_edge = -2.0f;
+        float _cached_scale = 0.0f;
     };
 
     RoomCounter();

@@ -9,6 +9,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
+#include "engine/math/affine2.h"
 #include "engine/render/canvas.h"
 #include "engine/render/frame_recorder.h"
 #include "engine/ui/panel.h"
@@ -30,10 +31,16 @@ using engine::Vec2;
 
 constexpr float EPS = 1e-3f;
 
-std::vector<const DrawCommand*> drawn(test_support::HeadlessTree& h, const std::string& item) {
-    static engine::FrameRecorder rec;
-    test_support::record(h.tree(), rec);
-    return test_support::commands_of(rec, item);
+// The shapes a drawing paints, on a recording canvas of its own.
+template <class D> std::vector<const DrawCommand*> painted(const D* drawing) {
+    static engine::Canvas cv;
+    cv.clear();
+    cv.begin_item(nullptr, engine::Affine2::identity(), Color{1.0f, 1.0f, 1.0f, 1.0f}, nullptr);
+    drawing->paint(cv);
+    std::vector<const DrawCommand*> out;
+    for (const DrawCommand& c : cv.commands())
+        out.push_back(&c);
+    return out;
 }
 
 std::vector<const DrawCommand*> of_kind(const std::vector<const DrawCommand*>& cmds, DrawKind k) {
@@ -67,7 +74,7 @@ TEST_F(HudTest, PageTabsStepNarrowToFitAndTheCurrentPageIsLit) {
         SCOPED_TRACE(c.total);
         hud->report(c.page, c.total, "jug", 1, 1.0f, 1, 0.0f, 0, 3);
         EXPECT_NEAR(HudGlyph::tab_step(c.total), c.step, EPS);
-        const auto rects = of_kind(drawn(h, "HudGlyph"), DrawKind::RECT);
+        const auto rects = of_kind(painted(hud->drawing()), DrawKind::RECT);
         std::vector<const DrawCommand*> lit, unlit;
         for (const DrawCommand* r : rects) {
             if (r->rect.position.y > 80.0f) continue; // the jug's neck on the badge line
@@ -94,14 +101,14 @@ TEST_F(HudTest, PageTabsStepNarrowToFitAndTheCurrentPageIsLit) {
 TEST_F(HudTest, OneWeaponDrawsTheBadgeAtTwoThirdsAndTheEscapeReportOnlyThePlates) {
     for (const int count : {1, 2}) {
         hud->report(1, 15, "spray", count, 1.0f, 1, 0.0f, 0, 3);
-        const auto discs = of_kind(drawn(h, "HudGlyph"), DrawKind::CIRCLE);
+        const auto discs = of_kind(painted(hud->drawing()), DrawKind::CIRCLE);
         ASSERT_FALSE(discs.empty());
         const float a = count > 1 ? 1.0f : HudGlyph::SINGLE_WEAPON_ALPHA;
         EXPECT_NEAR(discs.front()->color.a, HudGlyph::PLATE.a * a, EPS) << "the weapon plate";
         EXPECT_EQ(discs.front()->a, Vec2(91.0f, 96.0f));
     }
     hud->report(0, 0, "", 1, 1.0f, 0, 0.0f, 0, 0);
-    const auto cmds = drawn(h, "HudGlyph");
+    const auto cmds = painted(hud->drawing());
     const auto discs = of_kind(cmds, DrawKind::CIRCLE);
     ASSERT_EQ(cmds.size(), 3u) << "two plates and the prologue's faint dot";
     EXPECT_NEAR(discs[0]->color.a, HudGlyph::PLATE.a * HudGlyph::SINGLE_WEAPON_ALPHA, EPS);
@@ -126,7 +133,7 @@ TEST_F(HudTest, TheBossRingIsDashedUntilTheRevealShowsThePhantom) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reveal);
         hud->report(7, 15, "jug", 2, 1.0f, 2, c.reveal, 2, 3);
-        const auto cmds = drawn(h, "HudGlyph");
+        const auto cmds = painted(hud->drawing());
         std::vector<const DrawCommand*> ring;
         for (const DrawCommand* a : of_kind(cmds, DrawKind::ARC))
             if (a->a == Vec2(131.0f, 96.0f)) ring.push_back(a);
@@ -153,13 +160,13 @@ TEST_F(HudTest, FuelGaugeClampsAndRoomDotsNeedTwoRooms) {
     for (const Case c : {Case{0.0f, 0.0f}, Case{0.5f, 7.0f}, Case{-1.0f, 0.0f}, Case{2.0f, 14.0f}}) {
         hud->report(1, 15, "aerosol", 2, c.fuel, 1, 0.0f, 0, 1);
         float bar = 0.0f;
-        for (const DrawCommand* r : of_kind(drawn(h, "HudGlyph"), DrawKind::RECT))
+        for (const DrawCommand* r : of_kind(painted(hud->drawing()), DrawKind::RECT))
             if (r->width == 0.0f && r->rect.position.y > 80.0f) bar = r->rect.size.y;
         EXPECT_NEAR(bar, c.bar_h, EPS) << c.fuel;
     }
     auto room_marks = [&] {
         int n = 0;
-        for (const DrawCommand* c : drawn(h, "HudGlyph"))
+        for (const DrawCommand* c : painted(hud->drawing()))
             if ((c->kind == DrawKind::CIRCLE || c->kind == DrawKind::ARC) && std::abs(c->a.y - 122.0f) < EPS) ++n;
         return n;
     };
@@ -169,6 +176,28 @@ TEST_F(HudTest, FuelGaugeClampsAndRoomDotsNeedTwoRooms) {
     }
     hud->report(2, 15, "jug", 1, 1.0f, 1, 0.0f, 1, 3);
     EXPECT_EQ(room_marks(), 4) << "a past dot, the current room's plate and ink, a ring ahead";
+}
+
+TEST_F(HudTest, EachDrawsOneBatchOfItsShapesAsTheyWereLastReported) {
+    hud->report(2, 15, "aerosol", 2, 0.5f, 1, 0.0f, 1, 3);
+    counter->report(2, 3);
+    engine::FrameRecorder rec;
+    auto vertices = [&](const std::string& item) {
+        test_support::record(h.tree(), rec);
+        size_t n = 0;
+        for (const DrawCommand* c : test_support::commands_of(rec, item))
+            n += c->vertex_count;
+        return std::pair{test_support::commands_of(rec, item).size(), n};
+    };
+    const auto [hud_cmds, hud_verts] = vertices("HudGlyph");
+    EXPECT_EQ(hud_cmds, 2u) << "the cached shapes and the live fuel bar";
+    EXPECT_EQ(vertices("RoomCounterDots").first, 1u);
+    // A new report is drawn at once, not the cached one.
+    hud->report(2, 15, "jug", 2, 0.5f, 1, 0.0f, 1, 3);
+    EXPECT_NE(vertices("HudGlyph").second, hud_verts);
+    const auto live = vertices("RoomCounterDots").second;
+    counter->report(0, 3);
+    EXPECT_LT(vertices("RoomCounterDots").second, live) << "rings need fewer shapes than haloed dots";
 }
 
 // --- room counter ------------------------------------------------------------------------------
@@ -243,7 +272,7 @@ TEST_F(HudTest, CounterAnchorsOnTheRightEdgeAndBackOnTheLeft) {
     counter->report(10, 10);
     auto spans = [&] {
         float lo = 1e9f, hi = -1e9f, y = 0.0f;
-        for (const DrawCommand* c : of_kind(drawn(h, "RoomCounterDots"), DrawKind::CIRCLE)) {
+        for (const DrawCommand* c : of_kind(painted(counter->drawing()), DrawKind::CIRCLE)) {
             if (c->radius > RoomCounter::DOT_R + EPS) continue; // halos
             lo = std::min(lo, c->a.x - RoomCounter::DOT_R);
             hi = std::max(hi, c->a.x + RoomCounter::DOT_R);
@@ -261,7 +290,7 @@ TEST_F(HudTest, CounterAnchorsOnTheRightEdgeAndBackOnTheLeft) {
     EXPECT_NEAR(y, 25.0f, EPS);
     // A gone enemy's dot is a ring in its place.
     counter->report(9, 10);
-    const auto rings = of_kind(drawn(h, "RoomCounterDots"), DrawKind::ARC);
+    const auto rings = of_kind(painted(counter->drawing()), DrawKind::ARC);
     ASSERT_EQ(rings.size(), 1u);
     EXPECT_NEAR(rings[0]->a.x, 100.0f + 9 * 16.0f + 5.0f, EPS);
 }
