@@ -9,6 +9,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
+#include "engine/render/viewport.h"
+#include "engine/ui/fill_rect.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/label.h"
 #include "src/app/default_actions.h"
@@ -391,6 +393,28 @@ TEST_F(MenusTest, TheCounterKeepsAGoneEnemysDotInPlaceAndTheHudIsAnchoredToThePa
     m->_room_tints[0].node->free_later();
     h.frames(2);
     EXPECT_TRUE(m->_counter->dots()[0].alive);
+}
+
+TEST_F(MenusTest, AResizeReanchorsTheHudAndStretchesTheDimsButLeavesTheCard) {
+    Main* m = chapter1();
+    const engine::Rect card = m->_card->card_rect();
+    m->_toggle_pause();
+    h.frames(1);
+    auto& vp = tree.service<engine::Viewport>();
+    vp.set_stretch_expand(true);
+    vp.set_window_size(2400, 1080);
+    h.frames(1);
+    const engine::Rect view = vp.view_rect();
+    ASSERT_GT(view.size.x, 1300.0f);
+    const engine::Vec2 paper = (view.size - Main::ROOM) * 0.5f;
+    EXPECT_EQ(m->_status->anchor(), paper + engine::Vec2(12.0f, 60.0f));
+    EXPECT_NEAR(m->_counter->drawing()->right_edge, paper.x + 1152.0f - 22.0f, 1e-3f);
+    EXPECT_NEAR(m->_counter->drawing()->anchor.y, paper.y + 35.0f, 1e-3f);
+    EXPECT_EQ(m->_pause->dim()->rect(), view) << "no strip of the screen goes undimmed";
+    m->_open_control_card();
+    h.frames(1);
+    EXPECT_EQ(m->_card->card_rect(), card) << "the card stays where it was laid out";
+    EXPECT_EQ(m->_card->dimmer()->rect(), view);
 }
 
 TEST_F(MenusTest, TheEscapeRunReportsTheFixedStatus) {
