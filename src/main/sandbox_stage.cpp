@@ -39,9 +39,9 @@ struct Cast {
     Vec2 beside; // from the heroine
 };
 constexpr Cast CAST[] = {
-    {"assets/enemies/card_guard.png", 64.0f, true, {-190.0f, 10.0f}},
-    {"assets/enemies/card_painter.png", 58.0f, false, {130.0f, -6.0f}},
-    {"assets/enemies/chess_pawn.png", 54.0f, false, {230.0f, 12.0f}},
+    {"assets/enemies/card_guard.png", 88.0f, true, {-200.0f, 10.0f}},
+    {"assets/enemies/card_painter.png", 80.0f, false, {140.0f, -6.0f}},
+    {"assets/enemies/chess_pawn.png", 72.0f, false, {250.0f, 12.0f}},
 };
 
 const char* group_name(const std::string& g) {
@@ -107,8 +107,11 @@ void SandboxStage::on_enter() {
 void SandboxStage::_build() {
     Player* hero = _heroine.get();
     const Vec2 at = hero ? hero->global_position() : Vec2{576.0f, 324.0f};
-    // She stands for the show: her own step would throw paint at every click.
+    // She stands for the show: her own step would throw paint at every click. The room's enemies
+    // leave the stage to the puppets (they would chase her and crowd the cast).
     if (hero) hero->set_fixed_updating(false);
+    for (engine::Node* e : tree()->group_members("enemy"))
+        e->free_later();
     for (const Cast& c : CAST) {
         auto p = std::make_unique<StageActor>("Puppet");
         p->set_art(c.art, c.h);
@@ -198,8 +201,8 @@ void SandboxStage::_play() {
                 bubble->say(line);
                 _bubbles.emplace_back(add_child(std::move(bubble)));
             };
-            say(_puppets.empty() ? nullptr : _puppets[0].get(), "站住！谁允许你在这本书里乱画的？", 80.0f);
-            say(hero, "我只是想把颜色找回来。", 70.0f);
+            say(_puppets.empty() ? nullptr : _puppets[0].get(), "站住！谁允许你在这本书里乱画的？", 106.0f);
+            say(hero, "我只是想把颜色找回来。", 126.0f);
         }
         if (!actors.empty()) actors[0]->act(StageAction::ACT_NOD, 0.6f, 1.0f);
     } else if (b.group == "numeral") {

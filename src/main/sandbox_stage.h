@@ -1,7 +1,7 @@
 #pragma once
 // The sandbox's paper stage (`paintbook --scene sandbox --stage`): three puppets beside the
 // heroine play every body action and glyph in turn, then a storybook page with a speech bubble
-// and the skip button, then the chapter numerals 1 to 5. Any key, a click, a tap or the pad's A
+// and the skip button, then the chapter numerals 1 to 5. The room's enemies leave the stage. Any key, a click, a tap or the pad's A
 // moves on to the next beat; the skip button, Esc or the pad's B skips to the next group. Here
 // alone a pad counts: the real scenes ignore pads.
 #include <memory>
