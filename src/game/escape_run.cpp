@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,11 @@ constexpr Color WIND_MARK{0.2f, 0.3f, 0.5f, 1.0f};
 
 std::string num(int v) { return std::to_string(v); }
 std::string num(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+std::string secs(double t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", t);
+    return buf;
+}
 
 // The plain paper of one segment, under everything else.
 class SegmentPaper : public engine::PlacedNode {
@@ -360,6 +366,7 @@ float EscapeRun::gap() const {
 // --- the frame --------------------------------------------------------------------------------
 
 void EscapeRun::update(double dt) {
+    _clock += dt;
     if (_failing) {
         _fail_clock += dt;
         if (_fail_clock + TICK_SLACK >= RESPAWN_DELAY) _respawn();
@@ -520,7 +527,7 @@ void EscapeRun::_step_checkpoint() {
         _ramp = 0.0f;
         _rest_hold = SEGMENTS[static_cast<size_t>(s)].hold;
         _knock = KNOCK_T;
-        GameTrace::event("escape_checkpoint", {{"seg", num(s)}, {"x", num(px)}});
+        GameTrace::event("escape_checkpoint", {{"seg", num(s)}, {"x", num(px)}, {"t", secs(_clock)}});
     }
     if (px >= finish_x()) finish();
 }
@@ -531,7 +538,8 @@ void EscapeRun::_caught() {
     _fail_clock = 0.0;
     running = false;
     const float px = _player.get() ? _player.get()->global_position().x : 0.0f;
-    GameTrace::event("escape_caught", {{"seg", num(checkpoint)}, {"x", num(px)}, {"front", num(front_x)}});
+    GameTrace::event("escape_caught",
+                     {{"seg", num(checkpoint)}, {"x", num(px)}, {"front", num(front_x)}, {"t", secs(_clock)}});
     if (on_fail) on_fail();
 }
 
@@ -552,14 +560,14 @@ void EscapeRun::_respawn() {
     running = true;
     _step_activity();
     const Vec2 at = _player.get() ? _player.get()->global_position() : Vec2{};
-    GameTrace::event("escape_respawn", {{"seg", num(i)}, {"x", num(at.x)}, {"y", num(at.y)}});
+    GameTrace::event("escape_respawn", {{"seg", num(i)}, {"x", num(at.x)}, {"y", num(at.y)}, {"t", secs(_clock)}});
 }
 
 void EscapeRun::finish() {
     if (!running) return;
     running = false;
     const float px = _player.get() ? _player.get()->global_position().x : 0.0f;
-    GameTrace::event("escape_finish", {{"x", num(px)}});
+    GameTrace::event("escape_finish", {{"x", num(px)}, {"t", secs(_clock)}});
     if (on_finish) on_finish();
 }
 

@@ -249,6 +249,8 @@ private:
     bool _failing = false;
     double _fail_clock = 0.0;
     bool _begun = false;
+    /// Seconds since the chase began (the trace's clock).
+    double _clock = 0.0;
     // The guide's bookkeeping.
     double _bob_clock = 0.0;
     std::optional<float> _last_px;

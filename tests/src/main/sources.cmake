@@ -34,3 +34,5 @@ target_sources(game_tests PRIVATE
 # The sandbox's paper stage.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sandbox_stage_test.cpp)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/main_escape_route_test.cpp)
