@@ -86,6 +86,15 @@ TEST_F(StageShow, TheSkipButtonOnThePageSkipsToTheNumerals) {
     h.run_for(2.0);
     send(InputEvent::make_key(engine::Key::ESCAPE, true));
     EXPECT_EQ(s->beat_index(), 0u) << "after the numerals the show starts again";
+
+    // A tap on the button skips too, and is not also taken as a tap on the stage.
+    send(InputEvent::make_key(engine::Key::ESCAPE, true));
+    send(InputEvent::make_key(engine::Key::ESCAPE, true));
+    ASSERT_EQ(s->beat().group, "page");
+    send(InputEvent::make_touch(0, true, on_button));
+    send(InputEvent::make_touch(0, false, on_button));
+    EXPECT_EQ(s->beat().group, "numeral");
+    EXPECT_EQ(s->beat().chapter, 1);
 }
 
 } // namespace
