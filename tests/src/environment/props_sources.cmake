@@ -11,3 +11,5 @@ target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/props_media_render_test.cpp)
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sandbox_props_test.cpp)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/room_content_test.cpp)

@@ -327,9 +327,10 @@ TEST_F(MainScene, FillsEveryRoomFromItsPlanAndSkipsWhatIsNotBuilt) {
     if (!unbuilt.empty()) {
         EXPECT_EQ(log.count_containing("pending enemy " + unbuilt), 1u);
     }
-    EXPECT_EQ(log.count_containing("pending medium rain"), 1u);
+    ASSERT_EQ(tree.group_count("rain_room"), 1u);
+    EXPECT_EQ(tree.first_in_group("rain_room")->meta_get("room").as_int(), 1);
     EXPECT_EQ(log.count_containing("lava"), 0u) << "not a medium: skipped silently";
-    EXPECT_EQ(log.count_containing("pending _build_tea_garden"), 1u) << "chapter 1's second room";
+    EXPECT_EQ(tree.group_count("vent"), 2u) << "chapter 1's second room is the tea garden";
     EXPECT_TRUE(log.errors().empty());
 }
 
