@@ -1,6 +1,7 @@
 // Cost of one 60-Hz frame of the game scene at its busiest: a chapter load on a test plan with
-// 20 card guards and a boss stand-in in the first room, 40 caramel bombs on the floor, reacting
-// paint in all three rooms and the camera pulled back so that every renderer is in view.
+// 20 card guards and a boss in the first room, 40 caramel bombs on the floor, reacting paint in
+// all three rooms and the camera pulled back so that every renderer is in view. Argument: 0 a
+// card guard stands in for the boss; 2 to 5 that chapter's own boss.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "src/enemies/enemy_base.h"
 #include "src/game/page_plan.h"
 #include "src/game/run_state.h"
+#include "src/main/boss_entrance.h"
 #include "src/main/main.h"
 
 namespace {
@@ -51,7 +53,7 @@ struct BusyScene {
     engine::SceneTree tree;
     game::Main* main = nullptr;
 
-    BusyScene() {
+    explicit BusyScene(int boss_chapter = 0) {
         engine::Resources::global().set_data_root(PAINTBOOK_BUILD_DIR);
         engine::Resources::global().set_headless(true);
         engine::Rng::seed_global(7);
@@ -61,11 +63,16 @@ struct BusyScene {
         game::Main::plans_override = std::vector<game::RoomPlan>{busy_plan(0), busy_plan(1), busy_plan(2)};
         main = tree.root()->add_child(std::make_unique<game::Main>());
 
-        auto boss = std::make_unique<game::CardGuard>();
+        std::unique_ptr<game::EnemyBase> boss;
+        if (boss_chapter > 0) {
+            boss = game::make_chapter_boss(boss_chapter);
+        } else {
+            boss = std::make_unique<game::CardGuard>();
+            boss->meta_set("is_boss", true);
+        }
         boss->position = {576.0f, 200.0f};
         boss->max_hp = 900.0f;
-        boss->meta_set("is_boss", true);
-        game::CardGuard* b = main->add_child(std::move(boss));
+        game::EnemyBase* b = main->add_child(std::move(boss));
         b->set_room(0, {{}, game::Main::ROOM}, game::Main::WALL_T);
 
         for (int i = 0; i < PRODUCTS; ++i) {
@@ -92,13 +99,14 @@ struct BusyScene {
 constexpr int FRAMES_PER_SCENE = 240;
 
 void BM_BusyRoom(benchmark::State& state) {
-    auto scene = std::make_unique<BusyScene>();
+    const int boss = static_cast<int>(state.range(0));
+    auto scene = std::make_unique<BusyScene>(boss);
     int frames = 0;
     for (auto _ : state) {
         if (frames == FRAMES_PER_SCENE) {
             state.PauseTiming();
             scene.reset();
-            scene = std::make_unique<BusyScene>();
+            scene = std::make_unique<BusyScene>(boss);
             frames = 0;
             state.ResumeTiming();
         }
@@ -108,6 +116,6 @@ void BM_BusyRoom(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(scene->tree.group_count("enemy"));
     state.counters["products"] = static_cast<double>(scene->tree.group_count("product"));
 }
-BENCHMARK(BM_BusyRoom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyRoom)->Arg(0)->DenseRange(2, 5)->Unit(benchmark::kMicrosecond);
 
 } // namespace
