@@ -58,10 +58,11 @@ struct MediumRoom {
                     Vec2{260.0f + 90.0f * static_cast<float>(i), 330.0f};
         // A flood at x = 134.6 starts its clock at a quarter of the tide: high water.
         const Vec2 at = kind == "flood" ? Vec2{134.6f, 0.0f} : Vec2{};
-        medium = root->add_child(game::RoomContentMaker::make_medium({std::string(kind), Vec2{576, 400}}, at,
-                                                                     {1152.0f, 648.0f}));
+        medium = root->add_child(
+            game::RoomContentMaker::make_medium({std::string(kind), Vec2{576, 400}}, at, {1152.0f, 648.0f}));
         if (auto* flood = dynamic_cast<game::FloodRoom*>(medium))
-            for (int i = 0; i < 270; ++i) // in the dry top of the room: every wash point is tested against each
+            for (int i = 0; i < 270;
+                 ++i) // in the dry top of the room: every wash point is tested against each
                 flood->freeze_area({150.0f + 3.5f * static_cast<float>(i), 60.0f}, 30.0f, 1e6);
         tree.advance(STEP);
         std::vector<engine::Node*> stack{medium};
@@ -114,7 +115,8 @@ void BM_RoomMedia(benchmark::State& state) {
         state.counters["patches"] = static_cast<double>(flood->patches().size());
         state.counters["level"] = flood->level();
     }
-    if (auto* pepper = dynamic_cast<game::PepperFog*>(room->medium)) state.counters["gusting"] = pepper->is_gusting();
+    if (auto* pepper = dynamic_cast<game::PepperFog*>(room->medium))
+        state.counters["gusting"] = pepper->is_gusting();
     game::Codex::reset();
 }
 BENCHMARK(BM_RoomMedia)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);

@@ -41,7 +41,8 @@ void CorrosionPatch::_grow() {
     engine::SceneTree* t = tree();
     if (!t) return;
     if (const auto* hero = dynamic_cast<const Player*>(t->first_in_group("player")))
-        if (hero->_relic_lantern && hero->global_position().distance_to(global_position()) <= radius + LANTERN_REACH)
+        if (hero->_relic_lantern &&
+            hero->global_position().distance_to(global_position()) <= radius + LANTERN_REACH)
             return;
     if (radius >= GROW_CAP * _base) return;
     radius += GROW_STEP;

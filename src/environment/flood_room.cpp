@@ -43,7 +43,8 @@ void FloodRoom::on_enter() {
     if (!_started) {
         _started = true;
         const Vec2 at = global_position();
-        _clock = std::fmod(std::abs(0.013 * static_cast<double>(at.x) + 0.007 * static_cast<double>(at.y)), PERIOD);
+        _clock = std::fmod(std::abs(0.013 * static_cast<double>(at.x) + 0.007 * static_cast<double>(at.y)),
+                           PERIOD);
     }
     if (!find_child("FloodRoomSkin")) add_child(std::make_unique<FloodRoomSkin>());
 }
@@ -65,7 +66,8 @@ int FloodRoom::wash_submerged() {
     const engine::Rect wet = submerged_rect();
     std::optional<Vec2> umbrella;
     if (engine::SceneTree* t = tree())
-        if (const auto* hero = dynamic_cast<const Player*>(t->first_in_group("player")); hero && hero->_relic_umbrella)
+        if (const auto* hero = dynamic_cast<const Player*>(t->first_in_group("player"));
+            hero && hero->_relic_umbrella)
             umbrella = hero->global_position();
     const float right = wet.position.x + wet.size.x, bottom = wet.position.y + wet.size.y;
     const float half = CELL_STEP * 0.5f;

@@ -48,8 +48,8 @@ void PaperBarrier::shatter_by_caramel() {
     Sfx::play("crack", 1.0f, -4.0f);
     // Its drawing has no picture, so the dissolve shows nothing and it is gone at once.
     dissolve_prop_skin(get_parent(), engine::Handle<EntitySkin>(_skin.get()), FADE_TIME);
-    engine::log_line("[涌现] 纸屏障被" + std::string(PaintColor::reaction_name(PaintColor::Reaction::CARAMEL)) +
-                     "炸开，门开了");
+    engine::log_line("[涌现] 纸屏障被" +
+                     std::string(PaintColor::reaction_name(PaintColor::Reaction::CARAMEL)) + "炸开，门开了");
     free_later();
 }
 

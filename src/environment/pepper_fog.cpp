@@ -102,7 +102,8 @@ void PepperFog::_blow() {
             e->set_external_vel(_dir * (WIND * DRAG_ENEMY));
     }
     for (engine::Node* n : t->group_members("fog"))
-        if (auto* fog = dynamic_cast<TeaFog*>(n); fog && in_band(fog->global_position())) fog->apply_wind(_dir * WIND);
+        if (auto* fog = dynamic_cast<TeaFog*>(n); fog && in_band(fog->global_position()))
+            fog->apply_wind(_dir * WIND);
     for (engine::Node* n : t->group_members("player")) {
         auto* body = dynamic_cast<Damageable*>(n);
         const auto* placed = dynamic_cast<const engine::PlacedNode*>(n);

@@ -15,7 +15,8 @@ void dissolve_prop_skin(engine::Node* parent, engine::Handle<EntitySkin> skin, d
     if (EntitySkin* s = skin.get()) s->visible = false;
 }
 
-int throw_shards(engine::Node* parent, engine::Vec2 at, int count, const std::function<ShardThrow(int)>& shard) {
+int throw_shards(engine::Node* parent, engine::Vec2 at, int count,
+                 const std::function<ShardThrow(int)>& shard) {
     if (!parent) return 0;
     int thrown = 0;
     for (int i = 0; i < count; ++i) {

@@ -29,6 +29,7 @@ void dissolve_prop_skin(engine::Node* parent, engine::Handle<EntitySkin> skin, d
 /// Adds `count` shards under `parent`, shard i set up by `shard(i)` before it enters the scene
 /// and launched from `at` once it is in; a kind the product factory cannot make adds nothing.
 /// The number thrown.
-int throw_shards(engine::Node* parent, engine::Vec2 at, int count, const std::function<ShardThrow(int)>& shard);
+int throw_shards(engine::Node* parent, engine::Vec2 at, int count,
+                 const std::function<ShardThrow(int)>& shard);
 
 } // namespace game

@@ -28,7 +28,6 @@ public:
     void fixed_update(double dt) override;
 
 private:
-
     double _timer = 0.0;
     std::vector<engine::Vec2> _marks;
 };

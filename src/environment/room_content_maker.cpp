@@ -39,20 +39,28 @@ float held_radius(float r) {
 }
 
 void refuse(std::string_view what, std::size_t i, std::string_view why) {
-    engine::log_error("room content: " + std::string(what) + "[" + std::to_string(i) + "] skipped: " +
-                      std::string(why));
+    engine::log_error("room content: " + std::string(what) + "[" + std::to_string(i) +
+                      "] skipped: " + std::string(why));
 }
 
 const char* list_name(PropList list) {
     switch (list) {
-    case PropList::CUPS: return "cups";
-    case PropList::PUDDLES: return "puddles";
-    case PropList::ROSES: return "roses";
-    case PropList::BARRIERS: return "barriers";
-    case PropList::BUSHES: return "bushes";
-    case PropList::TREES: return "trees";
-    case PropList::MIRRORS: return "mirrors";
-    case PropList::CORROSION: return "corrosion";
+    case PropList::CUPS:
+        return "cups";
+    case PropList::PUDDLES:
+        return "puddles";
+    case PropList::ROSES:
+        return "roses";
+    case PropList::BARRIERS:
+        return "barriers";
+    case PropList::BUSHES:
+        return "bushes";
+    case PropList::TREES:
+        return "trees";
+    case PropList::MIRRORS:
+        return "mirrors";
+    case PropList::CORROSION:
+        return "corrosion";
     }
     return "props";
 }
@@ -134,7 +142,8 @@ int RoomContentMaker::make_props(PropList list, const RoomPlan& plan, Vec2 origi
     };
     switch (list) {
     case PropList::CUPS:
-        points(plan.cups, [&](Vec2 p) { return at(std::make_unique<Teacup>(), place(p, CUP_RESOLVE_R, true)); });
+        points(plan.cups,
+               [&](Vec2 p) { return at(std::make_unique<Teacup>(), place(p, CUP_RESOLVE_R, true)); });
         break;
     case PropList::PUDDLES:
         rounds(plan.puddles, [&](const RoundEntry& e) {
@@ -145,7 +154,8 @@ int RoomContentMaker::make_props(PropList list, const RoomPlan& plan, Vec2 origi
         });
         break;
     case PropList::ROSES:
-        points(plan.roses, [&](Vec2 p) { return at(std::make_unique<WhiteRose>(), place(p, ROSE_RESOLVE_R, true)); });
+        points(plan.roses,
+               [&](Vec2 p) { return at(std::make_unique<WhiteRose>(), place(p, ROSE_RESOLVE_R, true)); });
         break;
     case PropList::BARRIERS:
         for (std::size_t i = 0; i < plan.barriers.size(); ++i) {
@@ -163,7 +173,8 @@ int RoomContentMaker::make_props(PropList list, const RoomPlan& plan, Vec2 origi
         points(plan.bushes, [&](Vec2 p) { return at(std::make_unique<GrassBush>(), place(p, 0.0f, false)); });
         break;
     case PropList::TREES:
-        points(plan.trees, [&](Vec2 p) { return at(std::make_unique<SceneryTree>(), place(p, 0.0f, false)); });
+        points(plan.trees,
+               [&](Vec2 p) { return at(std::make_unique<SceneryTree>(), place(p, 0.0f, false)); });
         break;
     case PropList::MIRRORS:
         for (std::size_t i = 0; i < plan.mirrors.size(); ++i) {

@@ -27,7 +27,8 @@ void RoomMediumNode::on_enter() {
     join_group("product");
     if (_looked) return;
     _looked = true;
-    if (engine::SceneTree* t = tree()) _renderer = PaintUtil::renderer_at(*t, global_position() + extent * 0.5f);
+    if (engine::SceneTree* t = tree())
+        _renderer = PaintUtil::renderer_at(*t, global_position() + extent * 0.5f);
 }
 
 } // namespace game

@@ -53,7 +53,8 @@ void WhiteRose::hit_by_attack() {
 engine::Color WhiteRose::tint() const {
     const PaintRenderer* r = _renderer.get();
     if (!r) return engine::Color::white();
-    return PaintColor::to_display_color(r->sample(global_position())).lerp(engine::Color::white(), TINT_WHITE);
+    return PaintColor::to_display_color(r->sample(global_position()))
+        .lerp(engine::Color::white(), TINT_WHITE);
 }
 
 void WhiteRose::update(double) {
@@ -71,7 +72,8 @@ void WhiteRose::update(double) {
         Sfx::play("crack");
         const engine::Vec2 at = global_position();
         char line[128];
-        std::snprintf(line, sizeof line, "[涌现] 白玫瑰被冻脆 @ (%d, %d)", static_cast<int>(at.x), static_cast<int>(at.y));
+        std::snprintf(line, sizeof line, "[涌现] 白玫瑰被冻脆 @ (%d, %d)", static_cast<int>(at.x),
+                      static_cast<int>(at.y));
         engine::log_line(line);
     }
 }

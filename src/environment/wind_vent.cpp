@@ -50,7 +50,8 @@ void WindVent::fixed_update(double dt) {
     if (!t) return;
     const Vec2 wind = dir * force;
     for (engine::Node* n : t->group_members("fog"))
-        if (auto* fog = dynamic_cast<TeaFog*>(n); fog && in_stream(fog->global_position())) fog->apply_wind(wind);
+        if (auto* fog = dynamic_cast<TeaFog*>(n); fog && in_stream(fog->global_position()))
+            fog->apply_wind(wind);
     if (_gusting) {
         for (engine::Node* n : t->group_members("enemy")) {
             auto* e = dynamic_cast<EnemyBody*>(n);
@@ -61,7 +62,8 @@ void WindVent::fixed_update(double dt) {
         for (engine::Node* hero : t->group_members("player")) {
             auto* body = dynamic_cast<Damageable*>(hero);
             const auto* placed = dynamic_cast<const engine::PlacedNode*>(hero);
-            if (body && placed && in_stream(placed->global_position())) body->set_external_vel(wind * DRAG_PLAYER);
+            if (body && placed && in_stream(placed->global_position()))
+                body->set_external_vel(wind * DRAG_PLAYER);
         }
     }
     for (engine::Node* n : t->group_members("shard"))

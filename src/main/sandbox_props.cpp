@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <string_view>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -68,7 +68,8 @@ void read_points(const json& fields, const char* key, std::vector<Vec2>& out) {
 void read_rounds(const json& fields, const char* key, std::vector<RoundEntry>& out) {
     each_entry(fields, key, [&out](const json& e) -> const char* {
         RoundEntry r;
-        if (!e.is_object() || !e.contains("pos") || !read_vec(e["pos"], r.pos)) return "wants {\"pos\": [x, y], \"radius\": r}";
+        if (!e.is_object() || !e.contains("pos") || !read_vec(e["pos"], r.pos))
+            return "wants {\"pos\": [x, y], \"radius\": r}";
         if (!e.contains("radius") || !read_number(e, "radius", r.radius) || r.radius <= 0.0f)
             return "wants a positive radius";
         out.push_back(r);
@@ -92,14 +93,16 @@ public:
             engine::log_line("[沙盒] 房间介质: 无");
             return;
         }
-        std::unique_ptr<engine::PlacedNode> m = RoomContentMaker::make_medium({std::string(KINDS[_next]), MEDIUM_AT}, {}, _room);
+        std::unique_ptr<engine::PlacedNode> m =
+            RoomContentMaker::make_medium({std::string(KINDS[_next]), MEDIUM_AT}, {}, _room);
         m->meta_set(SandboxProps::PLACED, true);
         _current = _host->add_child(std::move(m));
         engine::log_line("[沙盒] 房间介质: " + std::string(KINDS[_next]));
     }
 
 private:
-    static constexpr std::array<std::string_view, 6> KINDS{"rain", "wax", "mirror", "pepper", "flood", "oven"};
+    static constexpr std::array<std::string_view, 6> KINDS{"rain",   "wax",   "mirror",
+                                                           "pepper", "flood", "oven"};
     static constexpr Vec2 MEDIUM_AT{576.0f, 480.0f};
     engine::Node* _host; // the sandbox, which owns this node
     Vec2 _room;
@@ -118,7 +121,8 @@ SandboxProps SandboxProps::from_json(const json& fields) {
     read_points(fields, "roses", p.roses);
     each_entry(fields, "barriers", [&p](const json& e) -> const char* {
         BarrierEntry b;
-        if (!e.is_object() || !e.contains("pos") || !read_vec(e["pos"], b.pos)) return "wants {\"pos\": [x, y], \"rot\": radians}";
+        if (!e.is_object() || !e.contains("pos") || !read_vec(e["pos"], b.pos))
+            return "wants {\"pos\": [x, y], \"rot\": radians}";
         if (!read_number(e, "rot", b.rot)) return "wants a numeric rot";
         p.barriers.push_back(b);
         return nullptr;
@@ -127,7 +131,8 @@ SandboxProps SandboxProps::from_json(const json& fields) {
     read_points(fields, "trees", p.trees);
     each_entry(fields, "mirrors", [&p](const json& e) -> const char* {
         MirrorEntry m;
-        if (!e.is_object() || !e.contains("pos") || !read_vec(e["pos"], m.pos)) return "wants {\"pos\": [x, y], \"angle\": radians}";
+        if (!e.is_object() || !e.contains("pos") || !read_vec(e["pos"], m.pos))
+            return "wants {\"pos\": [x, y], \"angle\": radians}";
         if (!e.contains("angle") || !read_number(e, "angle", m.angle)) return "wants a numeric angle";
         p.mirrors.push_back(m);
         return nullptr;
@@ -137,7 +142,8 @@ SandboxProps SandboxProps::from_json(const json& fields) {
         MediumEntry m;
         if (!e.is_object() || !e.contains("kind") || !e["kind"].is_string()) return "wants {\"kind\": name}";
         m.kind = e["kind"].get<std::string>();
-        if (!RoomContentMaker::is_medium_kind(m.kind)) return "is no medium (rain, wax, mirror, pepper, flood, oven)";
+        if (!RoomContentMaker::is_medium_kind(m.kind))
+            return "is no medium (rain, wax, mirror, pepper, flood, oven)";
         if (e.contains("pos")) {
             Vec2 at;
             if (!read_vec(e["pos"], at)) return "wants a \"pos\" of [x, y]";
@@ -161,14 +167,16 @@ SandboxProps SandboxProps::from_json(const json& fields) {
 
 int SandboxProps::place(engine::Node& host, Vec2 room, const std::vector<engine::Rect>& walls) const {
     int made = 0;
-    const RoomContentMaker::Resolve resolve = [&walls](Vec2 p, float r) { return Main::resolve_spawn(walls, p, r); };
+    const RoomContentMaker::Resolve resolve = [&walls](Vec2 p, float r) {
+        return Main::resolve_spawn(walls, p, r);
+    };
     const RoomContentMaker::Take take = [&host, &made](std::unique_ptr<engine::PlacedNode> n) {
         n->meta_set(PLACED, true);
         host.add_child(std::move(n));
         ++made;
     };
-    for (PropList list : {PropList::CUPS, PropList::PUDDLES, PropList::ROSES, PropList::BARRIERS, PropList::BUSHES,
-                          PropList::TREES, PropList::MIRRORS, PropList::CORROSION})
+    for (PropList list : {PropList::CUPS, PropList::PUDDLES, PropList::ROSES, PropList::BARRIERS,
+                          PropList::BUSHES, PropList::TREES, PropList::MIRRORS, PropList::CORROSION})
         RoomContentMaker::make_props(list, plan, {}, resolve, take);
     for (const SandboxVent& v : vents)
         take(RoomContentMaker::make_vent(v.pos, v.dir, v.force, engine::Rect{{}, room}));

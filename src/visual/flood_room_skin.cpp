@@ -73,7 +73,8 @@ std::shared_ptr<engine::Texture> FloodRoomSkin::patch_texture(bool ice) {
     static std::shared_ptr<engine::Texture> made[2];
     static std::uint64_t made_in[2] = {0, 0};
     const int k = ice ? 0 : 1;
-    if (made[k] && !(engine::GpuContext::is_ready() && made_in[k] != engine::GpuContext::generation())) return made[k];
+    if (made[k] && !(engine::GpuContext::is_ready() && made_in[k] != engine::GpuContext::generation()))
+        return made[k];
     const int n = PATCH_TEX;
     const float r = 0.5f * static_cast<float>(n) - 1.0f;
     const float texel = RIM_REF_RADIUS / r; // world px per texel on a reference patch
@@ -108,8 +109,8 @@ void FloodRoomSkin::_draw_patches(engine::Canvas& canvas, Vec2 o) {
         const float r = p.radius;
         const bool ice = p.kind == FloodRoom::KIND_ICE;
         const engine::Color tint = (ice ? ICE : DRY).with_alpha(1.0f);
-        quad(ice ? _ice_quads : _dry_quads, c + Vec2{-r, -r}, c + Vec2{r, -r}, c + Vec2{r, r}, c + Vec2{-r, r}, tint,
-             {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f});
+        quad(ice ? _ice_quads : _dry_quads, c + Vec2{-r, -r}, c + Vec2{r, -r}, c + Vec2{r, r},
+             c + Vec2{-r, r}, tint, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f});
         if (!ice) continue;
         for (int k = 0; k < 3; ++k) {
             const Vec2 from = c + Vec2{-0.4f * r + 0.4f * r * static_cast<float>(k), -0.2f * r};

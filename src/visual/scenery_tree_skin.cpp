@@ -33,7 +33,8 @@ void SceneryTreeSkin::draw(engine::Canvas& canvas) {
     canvas.line(top, top + Vec2{0.48f * c, -0.4f * c}, ink, 1.8f);
     const int n = 14 + static_cast<int>(pmod(s, 5));
     for (int i = 0; i < n; ++i) {
-        const float a = TAU * static_cast<float>(i) / static_cast<float>(n) + 0.13f * static_cast<float>(pmod(s, 7));
+        const float a =
+            TAU * static_cast<float>(i) / static_cast<float>(n) + 0.13f * static_cast<float>(pmod(s, 7));
         const float a2 = a + 0.5f + 0.12f * static_cast<float>(pmod(s + 3 * i, 4));
         const float k = c * (0.72f + 0.08f * static_cast<float>(pmod(s + 7 * i, 5)));
         const Vec2 from = top + Vec2{std::cos(a), 0.82f * std::sin(a)} * k;

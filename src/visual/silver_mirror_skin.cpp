@@ -34,7 +34,8 @@ void SilverMirrorSkin::draw(engine::Canvas& canvas) {
         const Vec2 n = mirror->normal();
         const Vec2 bar{n.y, -n.x};
         const float half = mirror->half_len();
-        canvas.line(bar * -half, bar * half, engine::Color::white().with_alpha(FLASH_ALPHA * flash), FLASH_WIDTH);
+        canvas.line(bar * -half, bar * half, engine::Color::white().with_alpha(FLASH_ALPHA * flash),
+                    FLASH_WIDTH);
     }
 }
 

@@ -39,15 +39,17 @@ void TeacupSkin::draw(engine::Canvas& canvas) {
     if (k > 0.0f) {
         // The glow and the cracks lie on the bowl: measured from its centre, not from the foot.
         const Vec2 bowl{0.0f, BOWL_Y};
-        const std::array<Vec2, 4> glow{bowl + Vec2{-0.92f * r, -0.45f * r}, bowl + Vec2{0.92f * r, -0.45f * r},
-                                       bowl + Vec2{0.62f * r, 0.75f * r}, bowl + Vec2{-0.62f * r, 0.75f * r}};
+        const std::array<Vec2, 4> glow{bowl + Vec2{-0.92f * r, -0.45f * r},
+                                       bowl + Vec2{0.92f * r, -0.45f * r}, bowl + Vec2{0.62f * r, 0.75f * r},
+                                       bowl + Vec2{-0.62f * r, 0.75f * r}};
         const engine::Color c = CHARGE_COLOR.with_alpha(CHARGE_ALPHA * k);
         canvas.polygon(glow, std::span<const engine::Color>(&c, 1));
         if (k > CRACK_FROM) {
             for (int i = 0; i < 3; ++i) {
                 const float a = -0.8f * std::numbers::pi_v<float> + 0.9f * static_cast<float>(i);
                 const Vec2 d{std::cos(a), std::sin(a)};
-                canvas.line(bowl + d * (0.5f * r), bowl + d * (1.05f * r), CRACK_COLOR.with_alpha(k), CRACK_WIDTH);
+                canvas.line(bowl + d * (0.5f * r), bowl + d * (1.05f * r), CRACK_COLOR.with_alpha(k),
+                            CRACK_WIDTH);
             }
         }
     }

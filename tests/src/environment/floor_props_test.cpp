@@ -82,8 +82,9 @@ struct StreamCase {
 
 TEST_F(VentTest, TheAirStreamLiesStrictlyAheadWithinItsHalfWidthAndInsideItsBound) {
     WindVent* free_vent = vent({0, 0});
-    for (const StreamCase& c : {StreamCase{{-1, 0}, false}, StreamCase{{0, 50}, false}, StreamCase{{1, 110}, true},
-                                StreamCase{{1, 110.5f}, false}, StreamCase{{5000, -100}, true}})
+    for (const StreamCase& c :
+         {StreamCase{{-1, 0}, false}, StreamCase{{0, 50}, false}, StreamCase{{1, 110}, true},
+          StreamCase{{1, 110.5f}, false}, StreamCase{{5000, -100}, true}})
         EXPECT_EQ(free_vent->in_stream(c.p), c.inside) << c.p.x << "," << c.p.y;
 
     // The escape run's box: 300 px ahead of the vent, 220 high about its axis.

@@ -107,7 +107,8 @@ TEST_F(MediaTest, TheBandStartsBehindTheRoomsCentreSoAnUpLeftGustStillReachesThe
     const Vec2 c = r.position + r.size * 0.5f;
     EXPECT_NEAR((fog->anchor() - (c - fog->gust_dir() * (0.35f * r.size.length()))).length(), 0.0f, 1e-3f);
     EXPECT_TRUE(fog->in_band(c + fog->gust_dir() * 10.0f));
-    EXPECT_FALSE(fog->in_band(c + fog->gust_dir() * 10.0f + Vec2{r.size.x * 2.0f, 0.0f})) << "outside the room";
+    EXPECT_FALSE(fog->in_band(c + fog->gust_dir() * 10.0f + Vec2{r.size.x * 2.0f, 0.0f}))
+        << "outside the room";
 }
 
 TEST_F(MediaTest, AFloodAtClockZeroWashesFourRowsOfFourteenAndSkipsWhatPatchesAndTheUmbrellaKeep) {

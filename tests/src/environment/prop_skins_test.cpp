@@ -67,7 +67,8 @@ struct CrackCase {
 
 TEST_F(PropSkinTest, ACupTremblesAndGlowsOnlyWhileChargedAndCracksOnlyPastAThird) {
     // Charge ratios 0, 1/3 (at the 0.35 line's near side) and 2/3.
-    for (const CrackCase& c : {CrackCase{0.0f, 0, false}, CrackCase{0.1f, 0, true}, CrackCase{0.2f, 3, true}}) {
+    for (const CrackCase& c :
+         {CrackCase{0.0f, 0, false}, CrackCase{0.1f, 0, true}, CrackCase{0.2f, 3, true}}) {
         renderer()->set_frozen(false);
         renderer()->reset();
         paint({480, 300}, game::PaintColor::YELLOW, 1.0f, 60.0f);

@@ -139,7 +139,8 @@ protected:
             for (const auto& c : n->children())
                 stack.push_back(c.get());
         }
-        std::sort(out.begin(), out.end(), [](T* a, T* b) { return a->global_position().x < b->global_position().x; });
+        std::sort(out.begin(), out.end(),
+                  [](T* a, T* b) { return a->global_position().x < b->global_position().x; });
         return out;
     }
 
@@ -174,7 +175,9 @@ TEST_F(PropsMediaRender, EveryPropShowsInItsOwnDrawing) {
     ASSERT_GT(mirrors[0]->flash(), 0.5f);
 
     std::vector<Shown> shown;
-    auto add = [&shown](const std::string& name, engine::PlacedNode* n, Rect r) { shown.push_back({name, n, r}); };
+    auto add = [&shown](const std::string& name, engine::PlacedNode* n, Rect r) {
+        shown.push_back({name, n, r});
+    };
     for (Teacup* c : cups)
         add("cup", c, {c->global_position() - Vec2{16, 44}, {32, 40}});
     for (WhiteRose* r : roses)
@@ -257,7 +260,8 @@ TEST_F(PropsMediaRender, EachMediumLiesOverTheSamePaintWithoutChangingItsHue) {
         for (const Vec2& d : discs) {
             const Color under = box(img, around(d, 10)), bare = box(plain, around(d, 10));
             EXPECT_LT(hue_gap(hue(under), hue(bare)), 25.0f)
-                << kinds[k] << " at " << d.x << "," << d.y << ": " << under.to_hex() << " over " << bare.to_hex();
+                << kinds[k] << " at " << d.x << "," << d.y << ": " << under.to_hex() << " over "
+                << bare.to_hex();
         }
         // The overlay shows: somewhere on clean paper the picture differs from the plain room.
         const engine::Image small = img.resized(PW, PH);

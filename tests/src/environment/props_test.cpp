@@ -53,12 +53,14 @@ struct CupCase {
 
 TEST_F(PropTest, YellowStrictlyAboveTheThresholdAtOrJustBelowTheCupChargesIt) {
     // A disc of 20 px round (480, 324) is full under the cup's foot and faint (0.1) under its centre.
-    for (const CupCase& c : {CupCase{"at 0.3", 0.3f, {0, 0}, false}, CupCase{"at 0.31", 0.31f, {0, 0}, true},
-                             CupCase{"only below", 1.0f, {0, 30}, true}, CupCase{"far below", 1.0f, {0, 70}, false}}) {
+    for (const CupCase& c :
+         {CupCase{"at 0.3", 0.3f, {0, 0}, false}, CupCase{"at 0.31", 0.31f, {0, 0}, true},
+          CupCase{"only below", 1.0f, {0, 30}, true}, CupCase{"far below", 1.0f, {0, 70}, false}}) {
         renderer()->set_frozen(false);
         renderer()->reset();
         const Vec2 at{480, 300};
-        paint(at + c.paint_offset, PaintValue{0.0f, c.yellow, 0.0f}, 1.0f, c.paint_offset.y > 0.0f ? 20.0f : 40.0f);
+        paint(at + c.paint_offset, PaintValue{0.0f, c.yellow, 0.0f}, 1.0f,
+              c.paint_offset.y > 0.0f ? 20.0f : 40.0f);
         auto cup = place<game::Teacup>(at);
         h.frames(6);
         ASSERT_TRUE(cup.get()) << c.name;
@@ -125,7 +127,8 @@ struct RoseCase {
 };
 
 TEST_F(PropTest, DominantBlueFreezesTheRoseBrittle) {
-    for (const RoseCase& c : {RoseCase{0.5f, 0.5f, false}, RoseCase{0.5f, 0.49f, true}, RoseCase{0.49f, 0.0f, false}}) {
+    for (const RoseCase& c :
+         {RoseCase{0.5f, 0.5f, false}, RoseCase{0.5f, 0.49f, true}, RoseCase{0.49f, 0.0f, false}}) {
         renderer()->set_frozen(false);
         renderer()->reset();
         const Vec2 at{300, 300};
@@ -212,9 +215,10 @@ struct ReflectCase {
 };
 
 TEST_F(PropTest, AMirrorReflectsAboutItsNormalAndSendsHeadOnFlightStraightBack) {
-    for (const ReflectCase& c : {ReflectCase{"diagonal", PI / 4.0f, {1, 0}, {0, 1}},
-                                 ReflectCase{"head on", PI / 4.0f, {-0.70710678f, 0.70710678f}, {0.70710678f, -0.70710678f}},
-                                 ReflectCase{"upright", PI / 2.0f, {1, 0}, {-1, 0}}}) {
+    for (const ReflectCase& c :
+         {ReflectCase{"diagonal", PI / 4.0f, {1, 0}, {0, 1}},
+          ReflectCase{"head on", PI / 4.0f, {-0.70710678f, 0.70710678f}, {0.70710678f, -0.70710678f}},
+          ReflectCase{"upright", PI / 2.0f, {1, 0}, {-1, 0}}}) {
         game::SilverMirror m;
         m.reflect_angle = c.angle;
         const Vec2 out = game::SilverMirror::reflect(c.in, m.normal());
@@ -276,9 +280,8 @@ TEST_F(PropTest, TheScannerPassesOverPropsAndMedia) {
     plan.mirrors = {{{700, 300}, 0.5f}};
     for (game::PropList l : {game::PropList::CUPS, game::PropList::ROSES, game::PropList::BARRIERS,
                              game::PropList::CORROSION, game::PropList::MIRRORS})
-        game::RoomContentMaker::make_props(l, plan, {}, {}, [this](std::unique_ptr<engine::PlacedNode> n) {
-            h.add(std::move(n));
-        });
+        game::RoomContentMaker::make_props(
+            l, plan, {}, {}, [this](std::unique_ptr<engine::PlacedNode> n) { h.add(std::move(n)); });
     for (const char* kind : {"rain", "wax", "mirror", "pepper", "flood", "oven"})
         h.add(game::RoomContentMaker::make_medium({kind, Vec2{400, 400}}, {}, ROOM));
     game::SecondOrder* scanner = h.add(std::make_unique<game::SecondOrder>());

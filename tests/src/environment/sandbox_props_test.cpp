@@ -27,7 +27,8 @@ using game::SandboxConfig;
 class SandboxProps : public player_test::HeroineTest {
 protected:
     Sandbox* open(const char* fields) {
-        Sandbox* box = h.add(std::make_unique<Sandbox>(SandboxConfig::from_json(nlohmann::json::parse(fields))));
+        Sandbox* box =
+            h.add(std::make_unique<Sandbox>(SandboxConfig::from_json(nlohmann::json::parse(fields))));
         steps(1);
         return box;
     }
@@ -76,7 +77,8 @@ TEST_F(SandboxProps, EveryKeyPlacesItsKindAndABadEntryIsLoggedOnceAndSkipped) {
 
 TEST_F(SandboxProps, ShiftF7LaysEachMediumOverTheRoomInTurnAndThenNone) {
     open("{}");
-    const std::string order[] = {"rain_room", "wax_paper", "mirror_floor", "pepper_fog", "flood_room", "oven"};
+    const std::string order[] = {"rain_room",  "wax_paper",  "mirror_floor",
+                                 "pepper_fog", "flood_room", "oven"};
     for (const std::string& group : order) {
         shift_f7();
         EXPECT_EQ(tree.group_count("room_media"), 1u) << group;
