@@ -22,6 +22,7 @@
 #include "src/environment/white_rose.h"
 #include "src/environment/wind_vent.h"
 #include "src/visual/corrosion_patch_skin.h"
+#include "src/visual/medium_overlay_skin.h"
 #include "src/visual/rain_room_skin.h"
 #include "src/visual/teacup_skin.h"
 #include "src/visual/water_puddle_skin.h"
@@ -168,6 +169,23 @@ TEST_F(PropSkinTest, ShaderDrawingsSetTheirParametersByName) {
     for (const char* name : {"extent", "time_s"})
         EXPECT_NE(rs->sprite()->material->uniform(name), nullptr) << name;
     EXPECT_NEAR(rs->time_s(), 2.0 / 60.0, 1e-9);
+}
+
+TEST_F(PropSkinTest, AnOverlayWhoseProgramIsMissingHidesItsSprite) {
+    struct Case {
+        const char* shader;
+        bool shown;
+    };
+    for (const Case& c : {Case{"wax_floor", true}, Case{"no_such_program", false}}) {
+        auto* owner = place<game::RainRoom>({});
+        auto* skin = owner->add_child(std::make_unique<game::MediumOverlaySkin>("Overlay", c.shader));
+        h.frames(1);
+        ASSERT_NE(skin->sprite(), nullptr);
+        EXPECT_EQ(skin->sprite()->visible, c.shown) << c.shader;
+        EXPECT_EQ(skin->sprite()->scale, ROOM) << c.shader;
+        owner->free_later();
+        h.frames(1);
+    }
 }
 
 TEST_F(PropSkinTest, ACorrosionOutlineHugsItsRadiusAndATinyPatchDrawsNothing) {
