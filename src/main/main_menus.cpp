@@ -407,6 +407,7 @@ bool Main::_route_paused_input(const InputEvent& e) {
     // 2. The card goes at any fresh press.
     if (ControlCard* card = _card.get(); card && card->is_open()) {
         if (!_is_fresh_press(e)) return false;
+        card->swallow(e); // Space closes the card without a dash once the game runs
         card->close();
         return true;
     }

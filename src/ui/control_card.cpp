@@ -156,7 +156,9 @@ public:
     void on_widget_input(const engine::InputEvent& e) override {
         if (e.kind != engine::InputEventKind::MOUSE_BUTTON) return;
         accept_event();
-        if (e.pressed && _card->is_open()) _card->close();
+        if (!e.pressed || !_card->is_open()) return;
+        _card->swallow(e);
+        _card->close();
     }
 
 private:
@@ -182,7 +184,9 @@ public:
     void on_widget_input(const engine::InputEvent& e) override {
         if (e.kind != engine::InputEventKind::MOUSE_BUTTON) return;
         accept_event();
-        if (e.pressed && _card->is_open()) _card->close();
+        if (!e.pressed || !_card->is_open()) return;
+        _card->swallow(e);
+        _card->close();
     }
 
     void draw(Canvas& cv) override {

@@ -1,5 +1,7 @@
 #include "src/ui/menu_button.h"
 
+#include "engine/core/scene_tree.h"
+#include "engine/input/input.h"
 #include "engine/render/canvas.h"
 #include "engine/text/font.h"
 #include "engine/ui/box_painter.h"
@@ -15,7 +17,11 @@ MenuButton::MenuButton(std::string t, float width) : engine::Button(std::move(t)
     font_hover_color = TEXT_HOVER;
     font_pressed_color = TEXT;
     font_focus_color = TEXT;
-    pressed.connect(this, [] { Sfx::play("paper_ui", 1.0f, -6.0f); });
+    pressed.connect(this, [this] {
+        Sfx::play("paper_ui", 1.0f, -6.0f);
+        // The click that pressed a button must not throw once the game runs again.
+        if (tree()) tree()->service<engine::Input>().consume("throw");
+    });
 }
 
 void MenuButton::draw(engine::Canvas& canvas) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/ui/widget.h"
 
 namespace game {
@@ -24,6 +26,18 @@ void Overlay::reset_pose() {
     if (!_root) return;
     _root->modulate.a = 1.0f;
     _root->scale = {1.0f, 1.0f};
+}
+
+void Overlay::swallow(const engine::InputEvent& event) {
+    if (!tree()) return;
+    engine::Input& input = tree()->service<engine::Input>();
+    for (const engine::ActionHit& hit : event.actions)
+        if (hit.pressed) {
+            input.consume(hit.action);
+            input.release(hit.action);
+        }
+    // A click arrives here before the action map has seen it as "throw" on some paths.
+    if (event.kind == engine::InputEventKind::MOUSE_BUTTON) input.consume("throw");
 }
 
 void Overlay::open() {

@@ -12,8 +12,9 @@
 #include <string>
 
 namespace engine {
+struct InputEvent;
 class Widget;
-}
+} // namespace engine
 
 namespace game {
 
@@ -36,6 +37,10 @@ public:
     bool is_open() const { return _open; }
     /// True while the overlay shrinks away after a close.
     bool collapsing() const { return _collapsing; }
+
+    /// Keeps the press that closes the overlay from reaching the game once it runs again: the
+    /// actions it pressed read as neither pressed nor held until pressed anew.
+    void swallow(const engine::InputEvent& event);
 
     /// The element that shrinks and fades (nullptr: the layer hides at once on close).
     engine::Widget* root_element() const { return _root; }

@@ -14,12 +14,16 @@
 #include "engine/render/frame_recorder.h"
 #include "engine/ui/panel.h"
 #include "src/app/default_actions.h"
+#include "engine/resource/resources.h"
+#include "engine/ui/gui.h"
+#include "src/ui/control_card.h"
 #include "src/ui/hud_glyph.h"
 #include "src/ui/pause_keys.h"
 #include "src/ui/room_counter.h"
 #include "src/ui/rules_panel.h"
 #include "tests/support/headless_tree.h"
 #include "tests/support/recorded_frame.h"
+#include "tests/support/test_env.h"
 
 namespace game {
 namespace {
@@ -376,6 +380,49 @@ TEST(PauseKeysTest, TheHandlerRunsOnlyWhilePausedAndATrueAnswerStopsTheEvent) {
     press();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(tail->got, 3) << "a true answer marks it handled";
+}
+
+TEST(ControlCardTest, APressAnywhereClosesTheCardAndGoesNoFurther) {
+    test_support::HeadlessTree h;
+    load_default_actions(h.tree().service<engine::Input>().action_map());
+    h.tree().service<engine::Gui>();
+    Tail* tail = h.spawn<Tail>();
+    ControlCard* card = h.spawn<ControlCard>();
+    EXPECT_EQ(card->card_rect(), engine::Rect({150.0f, 60.0f}, ControlCard::CARD));
+    int closed = 0;
+    card->closed.connect(nullptr, [&] { ++closed; });
+    engine::Input& in = h.tree().service<engine::Input>();
+    for (const Vec2 at : {Vec2{5.0f, 5.0f}, Vec2{640.0f, 360.0f}, Vec2{200.0f, 100.0f}}) {
+        card->open();
+        h.frames(1);
+        in.feed_event(engine::InputEvent::make_mouse_button(engine::MouseButton::LEFT, true, at));
+        h.frames(1);
+        EXPECT_FALSE(card->is_open()) << at.x;
+        EXPECT_FALSE(h.tree().is_paused());
+        EXPECT_FALSE(in.was_pressed("throw") || in.is_held("throw")) << "the closing click throws nothing";
+        in.feed_event(engine::InputEvent::make_mouse_button(engine::MouseButton::LEFT, false, at));
+        h.frames(1);
+    }
+    EXPECT_EQ(closed, 3);
+    EXPECT_EQ(tail->got, 3) << "the card took each press; only the releases went on";
+}
+
+TEST(ControlCardTest, MissingPicturesLeaveTheirBoxesEmpty) {
+    const std::string root = engine::Resources::global().data_root();
+    engine::Resources::global().set_data_root(test_env::scratch_path("no_art"));
+    test_support::HeadlessTree h;
+    ControlCard* card = h.spawn<ControlCard>();
+    card->open();
+    engine::FrameRecorder rec;
+    test_support::record(h.tree(), rec);
+    engine::Resources::global().set_data_root(root);
+    for (const char* path : {ControlCard::IDLE.path, ControlCard::GUARD.path, ControlCard::BOTTLE.path})
+        EXPECT_FALSE(card->has_art(path)) << path;
+    int images = 0, shapes = 0;
+    for (const DrawCommand* c : test_support::commands_of(rec, "Card"))
+        (c->kind == DrawKind::IMAGE ? images : shapes) += 1;
+    EXPECT_EQ(images, 0);
+    EXPECT_GT(shapes, 50) << "every other shape is still drawn";
 }
 
 } // namespace
