@@ -7,6 +7,7 @@
 #include "engine/core/scene_tree.h"
 #include "src/audio/sfx.h"
 #include "src/core/body_protocol.h"
+#include "src/paint/paint_grid.h"
 #include "src/paint/paint_renderer.h"
 #include "src/paint/paint_util.h"
 #include "src/visual/thrown_pot_skin.h"
@@ -55,7 +56,7 @@ void ThrownPot::update(double dt) {
     if (!_returning) {
         if (engine::PlacedNode* by = thrower.get()) {
             // The floor is read under the pot as drawn, high in its arc, not under its ground track.
-            PaintRenderer* r = PaintUtil::renderer_at(*tree(), raised);
+            PaintRenderer* r = _floor_at(raised);
             if (r && r->terrain_at(raised).bounce > PaintColor::THRESH) {
                 _returning = true;
                 _from = raised;
@@ -68,11 +69,22 @@ void ThrownPot::update(double dt) {
     if (k >= 1.0f) _land();
 }
 
+PaintRenderer* ThrownPot::_floor_at(Vec2 p) {
+    // The room under the pot rarely changes in its flight: the last one found is asked first.
+    if (PaintRenderer* r = _floor.get()) {
+        const PaintGrid* g = r->grid();
+        if (g && engine::Rect{g->origin, r->room_size}.has_point(p)) return r;
+    }
+    PaintRenderer* r = PaintUtil::renderer_at(*tree(), p);
+    _floor = engine::Handle<PaintRenderer>(r);
+    return r;
+}
+
 void ThrownPot::_land() {
     if (_landed) return;
     _landed = true;
     const Vec2 at = global_position();
-    if (PaintRenderer* r = PaintUtil::renderer_at(*tree(), at)) r->throw_paint(at, SPLASH_COLOR, SPLASH_R, SPLASH_AMOUNT);
+    if (PaintRenderer* r = _floor_at(at)) r->throw_paint(at, SPLASH_COLOR, SPLASH_R, SPLASH_AMOUNT);
     Sfx::play("caramel", 1.5f, -5.0f);
     if (_returning) {
         engine::PlacedNode* by = thrower.get();

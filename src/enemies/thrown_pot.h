@@ -11,6 +11,8 @@
 
 namespace game {
 
+class PaintRenderer;
+
 class ThrownPot : public engine::PlacedNode {
 public:
     static constexpr double FLIGHT = 0.85;
@@ -53,7 +55,10 @@ public:
 
 private:
     void _land();
+    /// The paint renderer of the room holding world point p (see PaintUtil::renderer_at).
+    PaintRenderer* _floor_at(engine::Vec2 p);
 
+    engine::Handle<PaintRenderer> _floor;
     engine::Vec2 _from{};
     engine::Vec2 _to{};
     double _t = 0.0;

@@ -79,8 +79,9 @@ void CheshirePhantomSkin::on_ready() {
     sprite->material = engine::Material::create(SHADER);
     sprite->material->set_uniform("edge_col", EDGE);
     _body = add_child(std::move(sprite));
-    if (!art_texture() && !_logged) {
-        _logged = true;
+    static bool logged = false;
+    if (!art_texture() && !logged) {
+        logged = true;
         engine::log_line(std::string("[敌人] 缺少图片 ") + TEX + "，幻影画成纸片");
     }
 }
@@ -95,7 +96,11 @@ void CheshirePhantomSkin::update(double dt) {
     if (_shader_ok && (!m || !m->shader() || m->shader()->has_failed())) {
         _shader_ok = false;
         _body->material = nullptr;
-        engine::log_line("[敌人] 幻影的溶解着色器不可用，改用透明度");
+        static bool logged = false;
+        if (!logged) {
+            logged = true;
+            engine::log_line("[敌人] 幻影的溶解着色器不可用，改用透明度");
+        }
     }
     if (!_shader_ok) {
         // Plain drawing: the soak tint and the body alpha ride on the sprite's own modulate, so a

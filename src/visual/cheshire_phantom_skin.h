@@ -68,7 +68,6 @@ private:
 
     engine::Sprite* _body = nullptr; // own child
     bool _shader_ok = true;
-    bool _logged = false;
 };
 
 } // namespace game

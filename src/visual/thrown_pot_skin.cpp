@@ -18,7 +18,8 @@ ThrownPotSkin::ThrownPotSkin() : engine::PlacedNode("ThrownPotSkin") {}
 void ThrownPotSkin::on_enter() {
     if (_looked) return;
     _looked = true;
-    if (engine::Resources::global().exists(TEX)) _tex = engine::Resources::global().load_texture(TEX, LOAD_SIZE);
+    // The loader keeps the picture (and a failure) after the first pot or shell asks for it.
+    _tex = engine::Resources::global().load_texture(TEX, LOAD_SIZE);
     static bool logged = false;
     if (!_tex && !logged) {
         logged = true;

@@ -77,7 +77,7 @@ TEST_F(SandboxProductKeys, CrystalRelicAndARingOfShards) {
     key(engine::Key::F8);
     EXPECT_TRUE(game::RunState::has("crystal"));
     point_at({300, 200});
-    key(engine::Key::F9);
+    key(engine::Key::F12);
     EXPECT_EQ(tree.group_count("shard"), 8u);
     for (engine::Node* n : tree.group_members("shard")) {
         auto* s = dynamic_cast<game::CeramicShard*>(n);
