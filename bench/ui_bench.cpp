@@ -43,7 +43,8 @@ void BM_HudFrame(benchmark::State& state) {
     std::vector<game::RoomCounter::Row> rows;
     for (int i = 0; i < 5; ++i) {
         enemies.push_back(tree.root()->add_child(std::make_unique<engine::Node>("enemy")));
-        rows.push_back({enemies.back()->handle(), engine::Color{0.2f * static_cast<float>(i), 0.4f, 0.6f, 1.0f}});
+        rows.push_back(
+            {enemies.back()->handle(), engine::Color{0.2f * static_cast<float>(i), 0.4f, 0.6f, 1.0f}});
     }
     enemies[2]->free_later();
     tree.advance(1.0 / 60.0);

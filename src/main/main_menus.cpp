@@ -87,7 +87,8 @@ void Main::_build_hud() {
     _fit_hud();
     // Connected after the view metrics' own handler, so the paper origin is fresh here.
     if (tree())
-        tree()->service<engine::Viewport>().view_resized.connect(this, [this](const engine::Rect&) { _fit_hud(); });
+        tree()->service<engine::Viewport>().view_resized.connect(this,
+                                                                 [this](const engine::Rect&) { _fit_hud(); });
 }
 
 void Main::_fit_hud() {
@@ -253,13 +254,16 @@ void Main::_open_control_card() {
 
 void Main::_toggle_control_card() {
     ControlCard* card = _card.get();
-    if (card && card->is_open()) card->close();
-    else _open_control_card();
+    if (card && card->is_open())
+        card->close();
+    else
+        _open_control_card();
 }
 
 void Main::_on_control_card_closed() {
     _sync_paused();
-    if (PauseMenu* p = _pause.get()) p->set_shown(_pause_open && !_settings_open && !_codex_open && !_rules_open);
+    if (PauseMenu* p = _pause.get())
+        p->set_shown(_pause_open && !_settings_open && !_codex_open && !_rules_open);
 }
 
 // --- settings -----------------------------------------------------------------------------------
@@ -285,7 +289,8 @@ void Main::_refresh_vol() {
         s->value_label(row)->text = SettingsMenu::db_text(level);
         engine::Slider* slider = s->slider(row);
         // The services keep their own range, so a slider pulled past it springs back.
-        if (std::fabs(slider->value() - level) > 0.01f) slider->set_value(std::clamp(level, VOL_MIN_DB, VOL_MAX_DB));
+        if (std::fabs(slider->value() - level) > 0.01f)
+            slider->set_value(std::clamp(level, VOL_MIN_DB, VOL_MAX_DB));
     }
     _refreshing_vol = false;
 }
@@ -329,7 +334,9 @@ bool Main::_is_fresh_press(const InputEvent& e) {
     return e.is_fresh_press();
 }
 
-bool Main::_is_key_press(const InputEvent& e, Key key) { return e.is_key_press(key); }
+bool Main::_is_key_press(const InputEvent& e, Key key) {
+    return e.is_key_press(key);
+}
 
 bool Main::_route_running_input(const InputEvent& e) {
     if (!_set_up || !tree()) return false;
@@ -349,7 +356,8 @@ bool Main::_route_running_input(const InputEvent& e) {
         return true;
     }
     // In play the pad opens the menu with Start; B is cancel only inside the menus.
-    const bool pad_b = e.kind == InputEventKind::GAMEPAD_BUTTON && e.gamepad_button == engine::GamepadButton::B;
+    const bool pad_b =
+        e.kind == InputEventKind::GAMEPAD_BUTTON && e.gamepad_button == engine::GamepadButton::B;
     if (!pad_b && e.is_action_pressed("ui_cancel")) {
         _toggle_pause();
         return true;
@@ -450,8 +458,9 @@ bool Main::_route_paused_input(const InputEvent& e) {
 
 void Main::_tick_hud_feed() {
     const int alive = _room_alive(_room);
-    const int total =
-        _room >= 0 && _room < static_cast<int>(_room_total.size()) ? _room_total[static_cast<size_t>(_room)] : 0;
+    const int total = _room >= 0 && _room < static_cast<int>(_room_total.size())
+                          ? _room_total[static_cast<size_t>(_room)]
+                          : 0;
     if (RoomCounter* c = _counter.get()) {
         if (_phase == Phase::CLEAR && !_prologue && !_escape_mode) {
             // A row whose enemy is gone stays: the counter shows it spent in its place.

@@ -23,7 +23,9 @@ CodexWindow::CodexWindow() : MenuLayer("Codex", DIM, GAP, false) {
     _close = holder->add_child(std::make_unique<MenuButton>("合上图鉴（Esc / C）", 220.0f));
 }
 
-std::string CodexWindow::title_text() const { return _title->text; }
+std::string CodexWindow::title_text() const {
+    return _title->text;
+}
 
 void CodexWindow::refresh() {
     // The old rows go at once, out of the next layout, not at the frame's end.
@@ -37,8 +39,8 @@ void CodexWindow::refresh() {
         auto* row = _list->add_child(std::make_unique<engine::Row>("Entry"));
         row->mouse_mode = engine::MouseMode::IGNORE;
         row->separation = ROW_GAP;
-        engine::Label* name = add_label(seen ? std::string(e.name) : UNSEEN_NAME, 15.0f,
-                                        seen ? NAME_SEEN : NAME_UNSEEN, row);
+        engine::Label* name =
+            add_label(seen ? std::string(e.name) : UNSEEN_NAME, 15.0f, seen ? NAME_SEEN : NAME_UNSEEN, row);
         name->custom_min_size = {NAME_W, 0.0f};
         name->v_align = engine::Align::CENTER;
         if (seen) {
@@ -50,8 +52,8 @@ void CodexWindow::refresh() {
             slot->mouse_mode = engine::MouseMode::IGNORE;
             slot->custom_min_size = {CodexSample::MIN_SIZE.x, 0.0f};
         }
-        engine::Label* desc = add_label(seen ? std::string(e.desc) : std::string(Codex::hint_for(e.id)), 14.0f,
-                                        seen ? DESC_SEEN : DESC_UNSEEN, row);
+        engine::Label* desc = add_label(seen ? std::string(e.desc) : std::string(Codex::hint_for(e.id)),
+                                        14.0f, seen ? DESC_SEEN : DESC_UNSEEN, row);
         desc->custom_min_size = {DESC_W, 0.0f};
         desc->autowrap = true;
         desc->line_spacing = DESC_LINE_SPACING;

@@ -36,7 +36,9 @@ constexpr Color LEAF_EDGE{0.42f, 0.32f, 0.2f, 1.0f};
 constexpr Color KNOB{0.3f, 0.22f, 0.12f, 1.0f};
 constexpr Color MOUSE_BODY{0.96f, 0.95f, 0.93f, 1.0f};
 
-Color faded(Color c, float a) { return c.with_alpha(c.a * a); }
+Color faded(Color c, float a) {
+    return c.with_alpha(c.a * a);
+}
 
 void fill(Canvas& cv, std::span<const Vec2> pts, Color col) {
     const std::array<Color, 1> cols{col};
@@ -120,18 +122,22 @@ void splat(Canvas& cv, Vec2 c, float r, Color col) {
     }
     // A fan from the centre, so the blot's inward points stay sharp.
     for (int i = 0; i < 10; ++i) {
-        const std::array<Vec2, 3> t{c, pts[static_cast<size_t>(i) + 1], pts[static_cast<size_t>((i + 1) % 10) + 1]};
+        const std::array<Vec2, 3> t{c, pts[static_cast<size_t>(i) + 1],
+                                    pts[static_cast<size_t>((i + 1) % 10) + 1]};
         fill(cv, t, col);
     }
     cv.circle(c + Vec2{0.95f * r, -0.75f * r}, std::max(2.0f, 0.16f * r), col);
     cv.circle(c + Vec2{-0.85f * r, 0.85f * r}, std::max(2.0f, 0.13f * r), col);
 }
 
-void bar(Canvas& cv, Vec2 left, float w, Color col) { rounded(cv, Rect{left, {w, 3.0f}}, col, 2.0f); }
+void bar(Canvas& cv, Vec2 left, float w, Color col) {
+    rounded(cv, Rect{left, {w, 3.0f}}, col, 2.0f);
+}
 
 // A streak tapering from a vertical base at `base` to a point `len` px to its left.
 void streak(Canvas& cv, Vec2 base, float len, float h, Color col) {
-    const std::array<Vec2, 3> t{base + Vec2{0.0f, -h * 0.5f}, base + Vec2{0.0f, h * 0.5f}, base - Vec2{len, 0.0f}};
+    const std::array<Vec2, 3> t{base + Vec2{0.0f, -h * 0.5f}, base + Vec2{0.0f, h * 0.5f},
+                                base - Vec2{len, 0.0f}};
     fill(cv, t, col);
 }
 
@@ -151,7 +157,9 @@ void chevron(Canvas& cv, Vec2 c, Color col) {
 // closes the card.
 class ControlCard::Veil : public engine::Widget {
 public:
-    explicit Veil(ControlCard* card) : engine::Widget("Dimmer"), _card(card) { mouse_mode = engine::MouseMode::BLOCK; }
+    explicit Veil(ControlCard* card) : engine::Widget("Dimmer"), _card(card) {
+        mouse_mode = engine::MouseMode::BLOCK;
+    }
     void draw(Canvas& cv) override { cv.rect(local_rect(), DIM); }
     void on_widget_input(const engine::InputEvent& e) override {
         if (e.kind != engine::InputEventKind::MOUSE_BUTTON) return;
@@ -279,21 +287,24 @@ private:
         rounded(cv, m.grow(-2.0f), MOUSE_BODY, 18.0f);
         const float mid = m.position.x + m.size.x * 0.5f;
         const float split = m.position.y + 24.0f;
-        const std::array<Vec2, 6> left_btn{Vec2{mid - 1.0f, m.position.y + 2.0f}, Vec2{mid - 1.0f, split},
+        const std::array<Vec2, 6> left_btn{Vec2{mid - 1.0f, m.position.y + 2.0f},
+                                           Vec2{mid - 1.0f, split},
                                            Vec2{m.position.x + 2.0f, split},
                                            Vec2{m.position.x + 2.5f, m.position.y + 14.0f},
                                            Vec2{m.position.x + 7.0f, m.position.y + 5.5f},
                                            Vec2{mid - 8.0f, m.position.y + 2.2f}};
         fill(cv, left_btn, RED);
-        const std::array<Vec2, 6> right_btn{Vec2{mid + 1.0f, m.position.y + 2.0f}, Vec2{mid + 8.0f, m.position.y + 2.2f},
+        const std::array<Vec2, 6> right_btn{Vec2{mid + 1.0f, m.position.y + 2.0f},
+                                            Vec2{mid + 8.0f, m.position.y + 2.2f},
                                             Vec2{m.position.x + m.size.x - 7.0f, m.position.y + 5.5f},
                                             Vec2{m.position.x + m.size.x - 2.5f, m.position.y + 14.0f},
-                                            Vec2{m.position.x + m.size.x - 2.0f, split}, Vec2{mid + 1.0f, split}};
+                                            Vec2{m.position.x + m.size.x - 2.0f, split},
+                                            Vec2{mid + 1.0f, split}};
         fill(cv, right_btn, KEY_BG);
         cv.line({mid, m.position.y + 2.0f}, {mid, split}, KEY_EDGE, 1.5f);
         cv.line({m.position.x + 2.0f, split}, {m.position.x + m.size.x - 2.0f, split}, KEY_EDGE, 1.5f);
-        arc_arrow(cv, {m.position.x + m.size.x + 8.0f, m.position.y + 10.0f}, {o.x + 196.0f, o.y + 150.0f}, 30.0f,
-                  INK);
+        arc_arrow(cv, {m.position.x + m.size.x + 8.0f, m.position.y + 10.0f}, {o.x + 196.0f, o.y + 150.0f},
+                  30.0f, INK);
         splat(cv, {o.x + 218.0f, o.y + 162.0f}, 18.0f, RED);
     }
 
@@ -301,9 +312,9 @@ private:
         const Rect shift{{o.x + 22.0f, o.y + 40.0f}, {56.0f, 30.0f}};
         key_cap(cv, shift);
         const Vec2 sc = shift.position + shift.size * 0.5f - Vec2{0.0f, 2.0f};
-        const std::array<Vec2, 7> up_sign{sc + Vec2{0.0f, -9.0f}, sc + Vec2{8.0f, -1.0f}, sc + Vec2{3.5f, -1.0f},
-                                          sc + Vec2{3.5f, 5.0f},  sc + Vec2{-3.5f, 5.0f}, sc + Vec2{-3.5f, -1.0f},
-                                          sc + Vec2{-8.0f, -1.0f}};
+        const std::array<Vec2, 7> up_sign{
+            sc + Vec2{0.0f, -9.0f}, sc + Vec2{8.0f, -1.0f},  sc + Vec2{3.5f, -1.0f}, sc + Vec2{3.5f, 5.0f},
+            sc + Vec2{-3.5f, 5.0f}, sc + Vec2{-3.5f, -1.0f}, sc + Vec2{-8.0f, -1.0f}};
         fill(cv, up_sign, INK);
         bar(cv, sc + Vec2{-4.0f, 8.0f}, 8.0f, INK);
         const Rect space{{o.x + 22.0f, o.y + 92.0f}, {96.0f, 30.0f}};
@@ -354,9 +365,9 @@ private:
         cv.rect(Rect{gap.position + Vec2{0.0f, 8.0f}, gap.size - Vec2{0.0f, 8.0f}}, OPENING);
         cv.circle(gap.position + Vec2{8.0f, 8.0f}, 8.0f, OPENING);
         const float hx = wall.position.x + wall.size.x;
-        const std::array<Vec2, 4> leaf{Vec2{hx, gap.position.y + 2.0f}, Vec2{hx + 30.0f, gap.position.y - 8.0f},
-                                       Vec2{hx + 30.0f, gap.position.y + gap.size.y + 6.0f},
-                                       Vec2{hx, gap.position.y + gap.size.y}};
+        const std::array<Vec2, 4> leaf{
+            Vec2{hx, gap.position.y + 2.0f}, Vec2{hx + 30.0f, gap.position.y - 8.0f},
+            Vec2{hx + 30.0f, gap.position.y + gap.size.y + 6.0f}, Vec2{hx, gap.position.y + gap.size.y}};
         fill(cv, leaf, LEAF);
         cv.polyline(leaf, LEAF_EDGE, 1.5f, true);
         cv.circle({hx + 23.0f, gap.position.y + gap.size.y * 0.5f}, 2.6f, KNOB);
@@ -413,7 +424,9 @@ void ControlCard::on_enter() {
     fit_dimmer();
 }
 
-void ControlCard::update(double) { fit_dimmer(); }
+void ControlCard::update(double) {
+    fit_dimmer();
+}
 
 void ControlCard::fit_dimmer() {
     Rect view{{}, {engine::Viewport::DESIGN_WIDTH, engine::Viewport::DESIGN_HEIGHT}};
@@ -421,8 +434,12 @@ void ControlCard::fit_dimmer() {
     _veil->set_rect(view);
 }
 
-Rect ControlCard::card_rect() const { return _face->rect(); }
+Rect ControlCard::card_rect() const {
+    return _face->rect();
+}
 
-bool ControlCard::has_art(const char* path) const { return _face->has(path); }
+bool ControlCard::has_art(const char* path) const {
+    return _face->has(path);
+}
 
 } // namespace game

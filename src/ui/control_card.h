@@ -9,8 +9,8 @@
 #include "engine/math/rect.h"
 #include "src/ui/overlay.h"
 
-#include <memory>
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -44,7 +44,8 @@ public:
     };
     static constexpr Art IDLE{"assets/player/roduv_idle.png", engine::Rect{{95.0f, 0.0f}, {270.0f, 420.0f}}};
     static constexpr Art WALK{"assets/player/roduv_walk.png", engine::Rect{{100.0f, 0.0f}, {270.0f, 420.0f}}};
-    static constexpr Art GUARD{"assets/enemies/card_guard.png", engine::Rect{{160.0f, 15.0f}, {330.0f, 688.0f}}};
+    static constexpr Art GUARD{"assets/enemies/card_guard.png",
+                               engine::Rect{{160.0f, 15.0f}, {330.0f, 688.0f}}};
     static constexpr Art BOTTLE{"assets/items/paint_bottle_red.png", std::nullopt};
 
     /// The six frames in card coordinates, in reading order.

@@ -18,9 +18,13 @@ namespace {
 constexpr float PI = 3.14159265f;
 constexpr int RING_POINTS = 28;
 
-Color faded(Color c, float a) { return c.with_alpha(c.a * a); }
+Color faded(Color c, float a) {
+    return c.with_alpha(c.a * a);
+}
 
-Rect centred(Vec2 c, float side) { return Rect{c - Vec2{side, side} * 0.5f, {side, side}}; }
+Rect centred(Vec2 c, float side) {
+    return Rect{c - Vec2{side, side} * 0.5f, {side, side}};
+}
 
 void ring(engine::Canvas& cv, Vec2 c, float r, Color col, float w, int points = RING_POINTS) {
     cv.arc(c, r, 0.0f, 2.0f * PI, points, col, w);
@@ -37,11 +41,11 @@ void fill(engine::Canvas& cv, std::initializer_list<Vec2> pts, Vec2 at, Color co
 
 // The weapon icons: ink shapes that read on the 30-px plate.
 void jug(engine::Canvas& cv, Vec2 c, Color ink) {
-    cv.circle(c + Vec2{-1.0f, 2.5f}, 6.5f, ink);                                     // the round body
-    cv.rect(Rect::from_xywh(c.x - 4.0f, c.y - 8.5f, 6.0f, 6.0f), ink);               // the neck
-    cv.rect(Rect::from_xywh(c.x - 5.5f, c.y - 10.5f, 9.0f, 2.4f), ink);              // its lip
-    fill(cv, {{1.5f, -8.5f}, {8.0f, -10.5f}, {3.5f, -4.5f}}, c, ink);                // the spout
-    cv.arc(c + Vec2{-7.5f, 1.0f}, 4.2f, 0.5f * PI, 1.5f * PI, 12, ink, 2.0f);        // the handle
+    cv.circle(c + Vec2{-1.0f, 2.5f}, 6.5f, ink);                              // the round body
+    cv.rect(Rect::from_xywh(c.x - 4.0f, c.y - 8.5f, 6.0f, 6.0f), ink);        // the neck
+    cv.rect(Rect::from_xywh(c.x - 5.5f, c.y - 10.5f, 9.0f, 2.4f), ink);       // its lip
+    fill(cv, {{1.5f, -8.5f}, {8.0f, -10.5f}, {3.5f, -4.5f}}, c, ink);         // the spout
+    cv.arc(c + Vec2{-7.5f, 1.0f}, 4.2f, 0.5f * PI, 1.5f * PI, 12, ink, 2.0f); // the handle
 }
 
 void spray(engine::Canvas& cv, Vec2 c, Color ink) {
@@ -54,7 +58,9 @@ void spray(engine::Canvas& cv, Vec2 c, Color ink) {
     cv.circle(o, 2.4f, ink);
 }
 
-Rect fuel_gauge(Vec2 c) { return Rect::from_xywh(c.x + 6.0f, c.y - 8.0f, 4.5f, 16.0f); }
+Rect fuel_gauge(Vec2 c) {
+    return Rect::from_xywh(c.x + 6.0f, c.y - 8.0f, 4.5f, 16.0f);
+}
 
 // Three mist dots growing to the right and the fuel gauge's slim upright outline.
 void aerosol(engine::Canvas& cv, Vec2 c, Color ink) {
@@ -70,17 +76,18 @@ void fuel_bar(engine::Canvas& cv, Vec2 c, Color ink, float fuel) {
     const float f = std::clamp(fuel, 0.0f, 1.0f);
     if (f <= 0.0f) return;
     const float h = (gauge.size.y - 2.0f) * f;
-    cv.rect(Rect::from_xywh(gauge.position.x + 1.0f, gauge.position.y + gauge.size.y - 1.0f - h, gauge.size.x - 2.0f, h),
+    cv.rect(Rect::from_xywh(gauge.position.x + 1.0f, gauge.position.y + gauge.size.y - 1.0f - h,
+                            gauge.size.x - 2.0f, h),
             ink);
 }
 
 void roller(engine::Canvas& cv, Vec2 c, Color ink) {
-    cv.rect(Rect::from_xywh(c.x - 8.0f, c.y - 9.0f, 13.0f, 6.0f), ink);                 // the roller
-    cv.line(c + Vec2{5.0f, -6.0f}, c + Vec2{8.5f, -6.0f}, ink, 1.8f);                    // its arm
+    cv.rect(Rect::from_xywh(c.x - 8.0f, c.y - 9.0f, 13.0f, 6.0f), ink); // the roller
+    cv.line(c + Vec2{5.0f, -6.0f}, c + Vec2{8.5f, -6.0f}, ink, 1.8f);   // its arm
     cv.line(c + Vec2{8.5f, -6.0f}, c + Vec2{8.5f, 0.0f}, ink, 1.8f);
     cv.line(c + Vec2{8.5f, 0.0f}, c + Vec2{2.0f, 2.0f}, ink, 1.8f);
-    cv.line(c + Vec2{2.0f, 2.0f}, c + Vec2{2.0f, 9.0f}, ink, 2.6f);                      // the handle
-    cv.rect(Rect::from_xywh(c.x - 10.0f, c.y + 4.0f, 9.0f, 2.6f), faded(ink, 0.7f));     // the stroke
+    cv.line(c + Vec2{2.0f, 2.0f}, c + Vec2{2.0f, 9.0f}, ink, 2.6f);                  // the handle
+    cv.rect(Rect::from_xywh(c.x - 10.0f, c.y + 4.0f, 9.0f, 2.6f), faded(ink, 0.7f)); // the stroke
 }
 
 void goal(engine::Canvas& cv, Vec2 c, int phase, float reveal) {
@@ -134,7 +141,8 @@ void HudGlyph::Drawing::draw(engine::Canvas& cv) {
         if (!_cache) _cache = std::make_unique<engine::Canvas>();
         _cache->clear();
         // Built at the target's own scale, so the soft edges stay one pixel wide.
-        _cache->begin_item(nullptr, engine::Affine2::from_scale({k, k}), Color{1.0f, 1.0f, 1.0f, 1.0f}, nullptr);
+        _cache->begin_item(nullptr, engine::Affine2::from_scale({k, k}), Color{1.0f, 1.0f, 1.0f, 1.0f},
+                           nullptr);
         paint_fixed(*_cache);
         _cached_report = std::move(key);
         _cached_anchor = anchor;
@@ -192,10 +200,14 @@ void HudGlyph::Drawing::paint_fixed(engine::Canvas& cv) const {
     const float a = r.weapon_count > 1 ? 1.0f : SINGLE_WEAPON_ALPHA;
     cv.circle(wc, BADGE_R, faded(PLATE, a));
     const Color ink = faded(INK, a);
-    if (r.weapon == "jug") jug(cv, wc, ink);
-    else if (r.weapon == "spray") spray(cv, wc, ink);
-    else if (r.weapon == "aerosol") aerosol(cv, wc, ink);
-    else if (r.weapon == "roller") roller(cv, wc, ink);
+    if (r.weapon == "jug")
+        jug(cv, wc, ink);
+    else if (r.weapon == "spray")
+        spray(cv, wc, ink);
+    else if (r.weapon == "aerosol")
+        aerosol(cv, wc, ink);
+    else if (r.weapon == "roller")
+        roller(cv, wc, ink);
 
     // 3. Goal badge.
     const Vec2 gc{x + BADGE_R + BADGE_STEP, y};
@@ -223,10 +235,12 @@ HudGlyph::HudGlyph() : engine::ScreenLayer(1, "StatusLayer") {
     _drawing = add_child(std::make_unique<Drawing>());
 }
 
-void HudGlyph::set_hud_position(Vec2 p) { _drawing->anchor = p; }
+void HudGlyph::set_hud_position(Vec2 p) {
+    _drawing->anchor = p;
+}
 
-void HudGlyph::report(int page, int total, std::string_view weapon, int weapon_count, float aero_fuel, int phase,
-                      float boss_reveal, int cur_room, int room_count) {
+void HudGlyph::report(int page, int total, std::string_view weapon, int weapon_count, float aero_fuel,
+                      int phase, float boss_reveal, int cur_room, int room_count) {
     Report& r = _drawing->report;
     r.page = page;
     r.total = total;

@@ -31,9 +31,9 @@ void MenuButton::draw(engine::Canvas& canvas) {
     box.corner_radius = RADIUS;
     box.set_border_width(1.0f);
     box.border_color = EDGE;
-    box.background = st == engine::ButtonState::PRESSED ? FILL_PRESSED
+    box.background = st == engine::ButtonState::PRESSED            ? FILL_PRESSED
                      : (st == engine::ButtonState::HOVER || focus) ? FILL_HOT
-                                                                  : FILL;
+                                                                   : FILL;
     engine::draw_box(canvas, local_rect(), box);
     const std::shared_ptr<engine::Font> f = engine::UiTheme::font_or_default(font);
     if (!f || text.empty()) return;

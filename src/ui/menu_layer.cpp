@@ -27,7 +27,8 @@ MenuLayer::MenuLayer(std::string name, engine::Color dim, float gap, bool passes
 
 MenuLayer::~MenuLayer() = default;
 
-engine::Label* MenuLayer::add_label(const std::string& text, float size, engine::Color color, engine::Widget* parent) {
+engine::Label* MenuLayer::add_label(const std::string& text, float size, engine::Color color,
+                                    engine::Widget* parent) {
     auto* l = (parent ? parent : _column)->add_child(std::make_unique<engine::Label>(text));
     l->font_size = size;
     l->color = color;
@@ -37,7 +38,8 @@ engine::Label* MenuLayer::add_label(const std::string& text, float size, engine:
 
 void MenuLayer::set_shown(bool shown) {
     if (!shown && holds_focus())
-        if (engine::Gui* gui = tree() ? tree()->find_service<engine::Gui>() : nullptr) gui->set_focus(nullptr);
+        if (engine::Gui* gui = tree() ? tree()->find_service<engine::Gui>() : nullptr)
+            gui->set_focus(nullptr);
     visible = shown;
     _dim->visible = shown;
     _center->visible = shown;
@@ -62,7 +64,8 @@ std::vector<engine::Widget*> MenuLayer::controls() const {
 void MenuLayer::set_covered(bool covered) {
     _covered = covered;
     if (covered && holds_focus())
-        if (engine::Gui* gui = tree() ? tree()->find_service<engine::Gui>() : nullptr) gui->set_focus(nullptr);
+        if (engine::Gui* gui = tree() ? tree()->find_service<engine::Gui>() : nullptr)
+            gui->set_focus(nullptr);
     _center->set_input_enabled(!covered);
     for (engine::Widget* w : controls())
         w->set_input_enabled(!covered);

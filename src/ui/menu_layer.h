@@ -50,7 +50,8 @@ public:
 
 protected:
     /// A label in the column (or `parent`).
-    engine::Label* add_label(const std::string& text, float size, engine::Color color, engine::Widget* parent = nullptr);
+    engine::Label* add_label(const std::string& text, float size, engine::Color color,
+                             engine::Widget* parent = nullptr);
 
 private:
     void collect(engine::Widget* w, std::vector<engine::Widget*>& out) const;

@@ -4,7 +4,9 @@
 
 namespace game {
 
-PauseKeys::PauseKeys() : engine::Node("PauseKeys") { set_pause_rule(engine::PauseRule::OnlyWhenPaused); }
+PauseKeys::PauseKeys() : engine::Node("PauseKeys") {
+    set_pause_rule(engine::PauseRule::OnlyWhenPaused);
+}
 
 void PauseKeys::on_unhandled_input(const engine::InputEvent& event) {
     if (!handler) return;

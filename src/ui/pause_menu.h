@@ -17,8 +17,8 @@ public:
     static constexpr float GAP = 12.0f;
     static constexpr float TITLE_SIZE = 30.0f;
     enum Item { RESUME, SETTINGS, CONTROLS, RESTART, QUIT, TITLE, ITEM_COUNT };
-    static constexpr std::array<const char*, ITEM_COUNT> TEXTS = {"继续（Esc）", "设置", "操作说明",
-                                                                  "重新开始",   "退出游戏", "返回标题"};
+    static constexpr std::array<const char*, ITEM_COUNT> TEXTS = {"继续（Esc）", "设置",     "操作说明",
+                                                                  "重新开始",    "退出游戏", "返回标题"};
     static constexpr const char* QUIT_FAILED = "存档失败 · 再按退出";
 
     PauseMenu();

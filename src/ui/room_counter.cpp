@@ -32,8 +32,8 @@ void RoomCounter::Drawing::draw(engine::Canvas& cv) {
         k != _cached_scale) {
         if (!_cache) _cache = std::make_unique<engine::Canvas>();
         _cache->clear();
-        _cache->begin_item(nullptr, engine::Affine2::from_scale({k, k}), engine::Color{1.0f, 1.0f, 1.0f, 1.0f},
-                           nullptr);
+        _cache->begin_item(nullptr, engine::Affine2::from_scale({k, k}),
+                           engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, nullptr);
         paint(*_cache);
         _cached_dots = dots;
         _cached_anchor = anchor;
@@ -71,7 +71,8 @@ RoomCounter::RoomCounter() : engine::ScreenLayer(1, "RoomCounterLayer") {
 
 int RoomCounter::sample_index(int i, int total) {
     if (total <= 1) return 0;
-    const double k = static_cast<double>(i) / static_cast<double>(MAX_DOTS - 1) * static_cast<double>(total - 1);
+    const double k =
+        static_cast<double>(i) / static_cast<double>(MAX_DOTS - 1) * static_cast<double>(total - 1);
     return std::clamp(static_cast<int>(std::lround(k)), 0, total - 1);
 }
 

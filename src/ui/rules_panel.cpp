@@ -22,8 +22,9 @@ const std::array<RulesPanel::Line, 6> RulesPanel::CAN_DO = {{
     {"让两色相撞", "红+黄=爆破焦糖 / 蓝+黄=魔藤 / 红+蓝=致幻茶雾 / 三色齐聚且都泼浓=虚无。"},
     {"借环境", "水洼洗掉颜色、风口把茶雾与碎片吹走、染黄的茶杯碎成一片碎片风暴。"},
     {"用走位", "Shift 或空格冲刺；走位本身就是落笔——把敌人圈进你画的颜色里。"},
-    {"换武器", "Q 在已拥有的武器间轮换：泼洒壶（远、浓）· 扇形喷雾（点一下、一片、淡、靠叠）· "
-               "喷雾器（按住不放、喷多久叠多厚，但喷满 2 秒要换 1 秒弹）· 颜料滚筒（贴脸、灌满、推开敌人）。"},
+    {"换武器",
+     "Q 在已拥有的武器间轮换：泼洒壶（远、浓）· 扇形喷雾（点一下、一片、淡、靠叠）· "
+     "喷雾器（按住不放、喷多久叠多厚，但喷满 2 秒要换 1 秒弹）· 颜料滚筒（贴脸、灌满、推开敌人）。"},
     {"翻页与重画", "清完场 → 柴郡猫现形 → 溶解它才翻页；死亡是撕掉这一页、重画同一页。"},
 }};
 
@@ -90,8 +91,8 @@ RulesPanel::RulesPanel() : Overlay(LAYER, "RulesPanel") {
         spacer->custom_min_size = {0.0f, 6.0f};
         label(col, s.heading, HEADING_SIZE, s.color);
         for (const Line& row : s.rows) {
-            std::string text = "[color=" + ink + "]· " + std::string(row.item) + "[/color]  [color=" + muted + "]" +
-                               std::string(row.why) + "[/color]";
+            std::string text = "[color=" + ink + "]· " + std::string(row.item) + "[/color]  [color=" + muted +
+                               "]" + std::string(row.why) + "[/color]";
             auto* rt = quiet(col->add_child(std::make_unique<engine::RichText>(std::move(text), "Row")));
             rt->font_size = ROW_SIZE;
             rt->default_color = MUTED;
@@ -115,7 +116,9 @@ void RulesPanel::on_enter() {
     fit_to_view();
 }
 
-void RulesPanel::update(double) { fit_to_view(); }
+void RulesPanel::update(double) {
+    fit_to_view();
+}
 
 void RulesPanel::fit_to_view() {
     Rect view{{}, {engine::Viewport::DESIGN_WIDTH, engine::Viewport::DESIGN_HEIGHT}};

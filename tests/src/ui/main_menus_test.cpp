@@ -170,9 +170,18 @@ const Ev EVENTS[] = {
     {"Esc", [] { return InputEvent::make_key(Key::ESCAPE, true); }},
     {"Esc repeat", [] { return InputEvent::make_key(Key::ESCAPE, true, true); }},
     {"C", [] { return InputEvent::make_key(Key::C, true); }},
-    {"wheel", [] { return InputEvent::make_mouse_button(MouseButton::WHEEL_DOWN, true, {640, 360}); }},
-    {"click", [] { return InputEvent::make_mouse_button(MouseButton::LEFT, true, {20, 20}); }},
-    {"tap", [] { return InputEvent::make_touch(0, true, {20, 20}); }},
+    {"wheel",
+     [] {
+         return InputEvent::make_mouse_button(MouseButton::WHEEL_DOWN, true, {640, 360});
+     }},
+    {"click",
+     [] {
+         return InputEvent::make_mouse_button(MouseButton::LEFT, true, {20, 20});
+     }},
+    {"tap",
+     [] {
+         return InputEvent::make_touch(0, true, {20, 20});
+     }},
     {"pad A", [] { return InputEvent::make_gamepad_button(GamepadButton::A, true); }},
     {"pad B", [] { return InputEvent::make_gamepad_button(GamepadButton::B, true); }},
     {"pad Start", [] { return InputEvent::make_gamepad_button(GamepadButton::START, true); }},
@@ -190,34 +199,35 @@ TEST_F(MenusTest, EachRouterServesTheFirstOpenThingAndMarksWhatItUsed) {
     using P = std::pair<bool, const char*>;
     const Row rows[] = {
         {S::RUN,
-         {P{true, "rules"}, P{false, "run"}, P{false, "run"}, P{true, "pause"}, P{false, "run"}, P{true, "codex"},
-          P{false, "run"}, P{false, "run"}, P{false, "run"}, P{false, "run"}, P{false, "run"}, P{true, "pause"},
-          P{false, "run"}, P{true, "pause"}}},
+         {P{true, "rules"}, P{false, "run"}, P{false, "run"}, P{true, "pause"}, P{false, "run"},
+          P{true, "codex"}, P{false, "run"}, P{false, "run"}, P{false, "run"}, P{false, "run"},
+          P{false, "run"}, P{true, "pause"}, P{false, "run"}, P{true, "pause"}}},
         {S::PAUSE,
-         {P{false, "pause"}, P{false, "pause"}, P{false, "pause"}, P{true, "run"}, P{false, "pause"}, P{false, "pause"},
-          P{false, "pause"}, P{false, "pause"}, P{false, "pause"}, P{false, "pause"}, P{true, "run"}, P{true, "run"},
-          P{true, "pause"}, P{true, "run"}}},
+         {P{false, "pause"}, P{false, "pause"}, P{false, "pause"}, P{true, "run"}, P{false, "pause"},
+          P{false, "pause"}, P{false, "pause"}, P{false, "pause"}, P{false, "pause"}, P{false, "pause"},
+          P{true, "run"}, P{true, "run"}, P{true, "pause"}, P{true, "run"}}},
         {S::SETTINGS,
-         {P{false, "settings+pause"}, P{false, "settings+pause"}, P{false, "settings+pause"}, P{true, "pause"},
+         {P{false, "settings+pause"}, P{false, "settings+pause"}, P{false, "settings+pause"},
+          P{true, "pause"}, P{false, "settings+pause"}, P{false, "settings+pause"},
           P{false, "settings+pause"}, P{false, "settings+pause"}, P{false, "settings+pause"},
-          P{false, "settings+pause"}, P{false, "settings+pause"}, P{false, "settings+pause"}, P{true, "pause"},
-          P{true, "pause"}, P{true, "settings+pause"}, P{true, "settings"}}},
+          P{false, "settings+pause"}, P{true, "pause"}, P{true, "pause"}, P{true, "settings+pause"},
+          P{true, "settings"}}},
         {S::CODEX,
-         {P{false, "codex"}, P{false, "codex"}, P{false, "codex"}, P{true, "run"}, P{false, "codex"}, P{true, "run"},
-          P{false, "codex"}, P{false, "codex"}, P{false, "codex"}, P{false, "codex"}, P{true, "run"}, P{true, "run"},
-          P{true, "codex"}, P{false, "codex"}}},
+         {P{false, "codex"}, P{false, "codex"}, P{false, "codex"}, P{true, "run"}, P{false, "codex"},
+          P{true, "run"}, P{false, "codex"}, P{false, "codex"}, P{false, "codex"}, P{false, "codex"},
+          P{true, "run"}, P{true, "run"}, P{true, "codex"}, P{false, "codex"}}},
         {S::RULES,
-         {P{true, "run"}, P{false, "rules"}, P{false, "rules"}, P{true, "run"}, P{false, "rules"}, P{false, "rules"},
-          P{false, "rules"}, P{false, "rules"}, P{false, "rules"}, P{false, "rules"}, P{true, "run"}, P{true, "run"},
-          P{false, "rules"}, P{false, "rules"}}},
+         {P{true, "run"}, P{false, "rules"}, P{false, "rules"}, P{true, "run"}, P{false, "rules"},
+          P{false, "rules"}, P{false, "rules"}, P{false, "rules"}, P{false, "rules"}, P{false, "rules"},
+          P{true, "run"}, P{true, "run"}, P{false, "rules"}, P{false, "rules"}}},
         {S::CARD,
-         {P{true, "run"}, P{false, "card"}, P{false, "card"}, P{true, "run"}, P{false, "card"}, P{true, "run"},
+         {P{true, "run"}, P{false, "card"}, P{false, "card"}, P{true, "run"}, P{false, "card"},
           P{true, "run"}, P{true, "run"}, P{true, "run"}, P{true, "run"}, P{true, "run"}, P{true, "run"},
-          P{false, "card"}, P{false, "card"}}},
+          P{true, "run"}, P{false, "card"}, P{false, "card"}}},
         {S::CARD_ON_PAUSE,
-         {P{true, "pause"}, P{false, "card+pause"}, P{false, "card+pause"}, P{true, "pause"}, P{false, "card+pause"},
-          P{true, "pause"}, P{true, "pause"}, P{true, "pause"}, P{true, "pause"}, P{true, "pause"}, P{true, "pause"},
-          P{true, "pause"}, P{false, "card+pause"}, P{true, "card"}}},
+         {P{true, "pause"}, P{false, "card+pause"}, P{false, "card+pause"}, P{true, "pause"},
+          P{false, "card+pause"}, P{true, "pause"}, P{true, "pause"}, P{true, "pause"}, P{true, "pause"},
+          P{true, "pause"}, P{true, "pause"}, P{true, "pause"}, P{false, "card+pause"}, P{true, "card"}}},
         {S::CHOICE,
          {P{false, "choice"}, P{false, "choice"}, P{false, "choice"}, P{false, "choice"}, P{false, "choice"},
           P{false, "choice"}, P{false, "choice"}, P{false, "choice"}, P{false, "choice"}, P{false, "choice"},
@@ -229,14 +239,29 @@ TEST_F(MenusTest, EachRouterServesTheFirstOpenThingAndMarksWhatItUsed) {
         for (size_t k = 0; k < row.after.size(); ++k) {
             clear_all(m);
             switch (row.from) {
-            case S::RUN: break;
-            case S::PAUSE: m->_toggle_pause(); break;
-            case S::SETTINGS: m->_toggle_pause(), m->_open_settings(); break;
-            case S::CODEX: m->_open_codex(); break;
-            case S::RULES: m->_toggle_rules(); break;
-            case S::CARD: m->_open_control_card(); break;
-            case S::CARD_ON_PAUSE: m->_toggle_pause(), m->_open_control_card(); break;
-            case S::CHOICE: m->_choice->open(0); break;
+            case S::RUN:
+                break;
+            case S::PAUSE:
+                m->_toggle_pause();
+                break;
+            case S::SETTINGS:
+                m->_toggle_pause(), m->_open_settings();
+                break;
+            case S::CODEX:
+                m->_open_codex();
+                break;
+            case S::RULES:
+                m->_toggle_rules();
+                break;
+            case S::CARD:
+                m->_open_control_card();
+                break;
+            case S::CARD_ON_PAUSE:
+                m->_toggle_pause(), m->_open_control_card();
+                break;
+            case S::CHOICE:
+                m->_choice->open(0);
+                break;
             }
             const std::string before = state(m);
             const bool handled = route(m, EVENTS[k].make());
@@ -273,7 +298,8 @@ TEST_F(MenusTest, ThePadFocusesTheFirstButtonAndTheKeysStillStepTheCap) {
     EXPECT_FALSE(route(m, InputEvent::make_key(Key::RIGHT, true, true))) << "a repeat steps nothing";
     EXPECT_TRUE(route(m, InputEvent::make_gamepad_axis(GamepadAxis::LEFT_X, -0.8f)));
     EXPECT_TRUE(m->_settings->holds_focus());
-    EXPECT_FALSE(route(m, InputEvent::make_gamepad_axis(GamepadAxis::LEFT_X, -0.9f))) << "one lean, one press";
+    EXPECT_FALSE(route(m, InputEvent::make_gamepad_axis(GamepadAxis::LEFT_X, -0.9f)))
+        << "one lean, one press";
 }
 
 // --- settings ---------------------------------------------------------------------------------------

@@ -121,7 +121,7 @@ protected:
         r->throw_paint(o + Vec2{300, 240}, PaintColor::RED, 70.0f);
         r->throw_paint(o + Vec2{820, 420}, PaintColor::BLUE, 80.0f);
         r->throw_paint(o + Vec2{600, 180}, PaintColor::YELLOW, 60.0f);
-        h.run_for(0.9); // the entry fade clears and the paint settles
+        h.run_for(0.9);                               // the entry fade clears and the paint settles
         main_node->_room_tints[1].node->free_later(); // one guard is gone
         h.frames(2);
         return main_node;
@@ -204,14 +204,16 @@ TEST_P(EachScreen, ControlsCard) {
     Main* m = load(wide);
     m->_open_control_card();
     h.frames(1);
-    for (const char* path : {ControlCard::IDLE.path, ControlCard::WALK.path, ControlCard::GUARD.path,
-                             ControlCard::BOTTLE.path})
+    for (const char* path :
+         {ControlCard::IDLE.path, ControlCard::WALK.path, ControlCard::GUARD.path, ControlCard::BOTTLE.path})
         EXPECT_TRUE(m->_card->has_art(path)) << path;
     const Image img = shot(wide);
     save(img, "controls_card", wide);
     const engine::Rect card = m->_card->card_rect();
-    const float k = static_cast<float>(img.height()) / h.tree().service<engine::Viewport>().view_rect().size.y;
-    const int cx = static_cast<int>((card.position.x + 500.0f) * k), cy = static_cast<int>((card.position.y + 470.0f) * k);
+    const float k =
+        static_cast<float>(img.height()) / h.tree().service<engine::Viewport>().view_rect().size.y;
+    const int cx = static_cast<int>((card.position.x + 500.0f) * k),
+              cy = static_cast<int>((card.position.y + 470.0f) * k);
     const Color mid = test_support::mean_color(img, cx, cy, cx + 20, cy + 10);
     EXPECT_GT(mid.luminance(), 0.7f) << "paper between the recipes";
 }
@@ -234,12 +236,13 @@ TEST_P(EachScreen, StatusHudWithTilesOfEveryWeaponGoalAndReveal) {
         int room;
     };
     const Tile tiles[] = {
-        {"jug", 1, 1.0f, 1, 0.0f, 0},    {"spray", 2, 1.0f, 1, 0.0f, 1},   {"aerosol", 2, 0.6f, 1, 0.0f, 2},
+        {"jug", 1, 1.0f, 1, 0.0f, 0},     {"spray", 2, 1.0f, 1, 0.0f, 1},  {"aerosol", 2, 0.6f, 1, 0.0f, 2},
         {"aerosol", 2, 0.0f, 0, 0.0f, 0}, {"roller", 3, 1.0f, 2, 0.0f, 2}, {"jug", 2, 1.0f, 2, 0.17f, 2},
-        {"jug", 2, 1.0f, 2, 0.18f, 2},   {"jug", 2, 1.0f, 2, 1.0f, 2},    {"jug", 2, 1.0f, 3, 0.0f, 2},
+        {"jug", 2, 1.0f, 2, 0.18f, 2},    {"jug", 2, 1.0f, 2, 1.0f, 2},    {"jug", 2, 1.0f, 3, 0.0f, 2},
         {"", 1, 1.0f, 0, 0.0f, 0},
     };
-    const float k = static_cast<float>(frame.height()) / h.tree().service<engine::Viewport>().view_rect().size.y;
+    const float k =
+        static_cast<float>(frame.height()) / h.tree().service<engine::Viewport>().view_rect().size.y;
     const Vec2 a = hud->anchor();
     const int x0 = static_cast<int>((a.x - 8.0f) * k), y0 = static_cast<int>((a.y - 40.0f) * k);
     const int tw = static_cast<int>(240.0f * k), th = static_cast<int>(80.0f * k);
@@ -252,21 +255,22 @@ TEST_P(EachScreen, StatusHudWithTilesOfEveryWeaponGoalAndReveal) {
     sheet.fill(Color{0.1f, 0.1f, 0.1f, 1.0f});
     paste(sheet, wide ? frame.resized(fw, fh) : frame, 0, 0, 0, 0, fw, fh, 1);
     const float edge = m->PAPER_ORIGIN.x + Main::ROOM.x - 22.0f;
-    paste(sheet, frame, fw + 10, 10, static_cast<int>((edge - 180.0f) * k), static_cast<int>((m->PAPER_ORIGIN.y + 20.0f) * k),
-          cw, ch, zoom);
+    paste(sheet, frame, fw + 10, 10, static_cast<int>((edge - 180.0f) * k),
+          static_cast<int>((m->PAPER_ORIGIN.y + 20.0f) * k), cw, ch, zoom);
     for (size_t i = 0; i < std::size(tiles); ++i) {
         const Tile& t = tiles[i];
         const bool escape = t.weapon[0] == '\0';
         hud->report(escape ? 0 : 4 + static_cast<int>(i), escape ? 0 : 15, t.weapon, t.count, t.fuel, t.phase,
                     t.reveal, t.room, escape ? 0 : 3);
         const Image img = shot(wide);
-        paste(sheet, img, static_cast<int>(i % COLS) * tw * K, fh + static_cast<int>(i / COLS) * th * K, x0, y0, tw,
-              th, K);
+        paste(sheet, img, static_cast<int>(i % COLS) * tw * K, fh + static_cast<int>(i / COLS) * th * K, x0,
+              y0, tw, th, K);
     }
     save(sheet, "status_hud", wide);
     // The counter's row ends 22 px inside the paper's right edge.
     const float right = m->PAPER_ORIGIN.x + Main::ROOM.x - 22.0f;
-    const int dx = static_cast<int>((right - 7.0f) * k), dy = static_cast<int>((m->PAPER_ORIGIN.y + 39.0f) * k);
+    const int dx = static_cast<int>((right - 7.0f) * k),
+              dy = static_cast<int>((m->PAPER_ORIGIN.y + 39.0f) * k);
     const Color dot = test_support::mean_color(frame, dx, dy, dx + 4, dy + 4);
     EXPECT_LT(dot.luminance(), 0.8f) << "the last dot is drawn there";
 }

@@ -12,10 +12,10 @@
 #include "engine/math/affine2.h"
 #include "engine/render/canvas.h"
 #include "engine/render/frame_recorder.h"
-#include "engine/ui/panel.h"
-#include "src/app/default_actions.h"
 #include "engine/resource/resources.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/panel.h"
+#include "src/app/default_actions.h"
 #include "src/ui/control_card.h"
 #include "src/ui/hud_glyph.h"
 #include "src/ui/pause_keys.h"
@@ -54,7 +54,9 @@ std::vector<const DrawCommand*> of_kind(const std::vector<const DrawCommand*>& c
     return out;
 }
 
-bool same(Color a, Color b) { return a.is_equal_approx(b, EPS); }
+bool same(Color a, Color b) {
+    return a.is_equal_approx(b, EPS);
+}
 
 struct HudTest : testing::Test {
     test_support::HeadlessTree h;
@@ -67,12 +69,16 @@ struct HudTest : testing::Test {
 TEST_F(HudTest, PageTabsStepNarrowToFitAndTheCurrentPageIsLit) {
     struct Case {
         int page, total;
-        float step;     // between tab centres
-        float lit_x;    // centre of the lit tab, -1 for none
+        float step;  // between tab centres
+        float lit_x; // centre of the lit tab, -1 for none
     };
     const Case cases[] = {
-        {1, 15, 15.0f, 81.0f}, {15, 15, 15.0f, 291.0f}, {3, 16, 14.0f, 81.0f + 2 * 14.0f},
-        {22, 22, 10.0f, 81.0f + 21 * 10.0f}, {0, 0, 15.0f, -1.0f}, {1, 1000, 210.0f / 63.0f, 81.0f},
+        {1, 15, 15.0f, 81.0f},
+        {15, 15, 15.0f, 291.0f},
+        {3, 16, 14.0f, 81.0f + 2 * 14.0f},
+        {22, 22, 10.0f, 81.0f + 21 * 10.0f},
+        {0, 0, 15.0f, -1.0f},
+        {1, 1000, 210.0f / 63.0f, 81.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
@@ -171,7 +177,8 @@ TEST_F(HudTest, FuelGaugeClampsAndRoomDotsNeedTwoRooms) {
     auto room_marks = [&] {
         int n = 0;
         for (const DrawCommand* c : painted(hud->drawing()))
-            if ((c->kind == DrawKind::CIRCLE || c->kind == DrawKind::ARC) && std::abs(c->a.y - 122.0f) < EPS) ++n;
+            if ((c->kind == DrawKind::CIRCLE || c->kind == DrawKind::ARC) && std::abs(c->a.y - 122.0f) < EPS)
+                ++n;
         return n;
     };
     for (const int rooms : {0, 1}) {
@@ -240,7 +247,7 @@ TEST_F(HudTest, CounterRowsKeepTheirPlacesAndAMismatchFallsBackToPlainDots) {
     }
     rows[4].col.reset();
     enemies[2]->free_later();
-    h.frames(1); // the third is gone
+    h.frames(1);              // the third is gone
     enemies[1]->free_later(); // the second is going
 
     counter->report(0, 5, rows);
@@ -261,9 +268,11 @@ TEST_F(HudTest, CounterRowsKeepTheirPlacesAndAMismatchFallsBackToPlainDots) {
         }
     }
     counter->report(9, 5);
-    EXPECT_EQ(std::count_if(counter->dots().begin(), counter->dots().end(), [](auto d) { return d.alive; }), 5);
+    EXPECT_EQ(std::count_if(counter->dots().begin(), counter->dots().end(), [](auto d) { return d.alive; }),
+              5);
     counter->report(-2, 5);
-    EXPECT_EQ(std::count_if(counter->dots().begin(), counter->dots().end(), [](auto d) { return d.alive; }), 0);
+    EXPECT_EQ(std::count_if(counter->dots().begin(), counter->dots().end(), [](auto d) { return d.alive; }),
+              0);
     EXPECT_TRUE(counter->visible);
     counter->report(3, 0, rows);
     EXPECT_FALSE(counter->visible) << "a total of 0 hides it whatever the rows";
