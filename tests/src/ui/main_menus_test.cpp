@@ -273,6 +273,27 @@ TEST_F(MenusTest, EachRouterServesTheFirstOpenThingAndMarksWhatItUsed) {
     }
 }
 
+TEST_F(MenusTest, ThroughTheTreeOnePressIsServedOnce) {
+    Main* m = chapter1();
+    engine::Input& in = tree.service<engine::Input>();
+    auto press = [&](InputEvent e) {
+        in.feed_event(std::move(e));
+        h.frames(1);
+        return state(m);
+    };
+    EXPECT_EQ(press(InputEvent::make_key(Key::H, true)), "rules");
+    EXPECT_EQ(press(InputEvent::make_key(Key::H, true)), "run") << "the closing H does not reopen it";
+    EXPECT_EQ(press(InputEvent::make_key(Key::ESCAPE, true)), "pause");
+    m->_pause->button(PauseMenu::CONTROLS)->press();
+    EXPECT_EQ(state(m), "card+pause");
+    EXPECT_EQ(press(InputEvent::make_key(Key::ESCAPE, true)), "pause") << "Esc closes only the card";
+    EXPECT_EQ(press(InputEvent::make_key(Key::ESCAPE, true)), "run");
+    EXPECT_EQ(press(InputEvent::make_key(Key::C, true)), "codex");
+    EXPECT_EQ(press(InputEvent::make_key(Key::C, true)), "run");
+    EXPECT_FALSE(tree.is_paused());
+    EXPECT_FALSE(Music::ducked());
+}
+
 TEST_F(MenusTest, ThePadFocusesTheFirstButtonAndTheKeysStillStepTheCap) {
     Main* m = chapter1();
     m->_toggle_pause();
