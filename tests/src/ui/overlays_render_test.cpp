@@ -17,6 +17,7 @@
 #include "engine/resource/resources.h"
 #include "engine/ui/column.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "src/app/default_actions.h"
 #include "src/audio/audio_backend.h"
@@ -156,8 +157,12 @@ TEST_P(EachScreen, PauseMenuAndSettings) {
     const Image& p = pause;
     for (const auto& [x, y] : {std::pair{2, 2}, std::pair{p.width() - 3, p.height() - 3}})
         EXPECT_LT(p.get_pixel(x, y).luminance(), 0.4f) << x << "," << y;
+    Sfx::set_bus_db(-18.0f);
+    Music::set_music_db(-9.0f);
     m->_open_settings();
+    m->_settings->slider(SettingsMenu::MUSIC)->take_focus(); // as the pad leaves it
     h.frames(1);
+    EXPECT_EQ(m->_settings->value_label(SettingsMenu::SOUND)->text, "-18 dB");
     save(shot(wide), "settings", wide);
     EXPECT_FALSE(m->_pause->shown());
 }
