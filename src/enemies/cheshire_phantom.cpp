@@ -36,7 +36,8 @@ void CheshirePhantom::_boss_step(double dt) {
     if (_intro_t >= 0.0) {
         _intro_t += dt;
         const double k = std::clamp(_intro_t / INTRO_TIME, 0.0, 1.0);
-        _reveal = static_cast<float>(std::sin(std::numbers::pi * k) * (0.55 + 0.45 * std::clamp(2.0 * k, 0.0, 1.0)));
+        _reveal = static_cast<float>(std::sin(std::numbers::pi * k) *
+                                     (0.55 + 0.45 * std::clamp(2.0 * k, 0.0, 1.0)));
         if (_intro_t >= INTRO_TIME) {
             _intro_t = -1.0;
             _reveal = 0.0f;

@@ -29,7 +29,8 @@ public:
     CheshirePhantom();
 
     /// Dissolve multiplier by what it stands in: "paint", "caramel", "fog" (1 for a missing kind).
-    std::map<std::string, float, std::less<>> counter_table{{"paint", 1.0f}, {"caramel", 3.0f}, {"fog", 2.0f}};
+    std::map<std::string, float, std::less<>> counter_table{
+        {"paint", 1.0f}, {"caramel", 3.0f}, {"fog", 2.0f}};
 
     float reveal_amount() const override { return _reveal; }
     /// Its footprints, oldest first, world points.

@@ -18,7 +18,8 @@ using engine::Vec2;
 
 ThrownPot::ThrownPot() : engine::PlacedNode("ThrownPot") {}
 
-ThrownPot* ThrownPot::lob(engine::Node& parent, Vec2 from, engine::Handle<engine::PlacedNode> by, Vec2 target) {
+ThrownPot* ThrownPot::lob(engine::Node& parent, Vec2 from, engine::Handle<engine::PlacedNode> by,
+                          Vec2 target) {
     auto made = std::make_unique<ThrownPot>();
     made->position = from;
     made->thrower = by;

@@ -36,11 +36,16 @@ float inset_axis(float v, float lo, float hi) {
 
 std::unique_ptr<EnemyBase> make_chapter_boss(int chapter) {
     switch (chapter) {
-    case 2: return std::make_unique<QueenOfHearts>();
-    case 3: return std::make_unique<CookBoss>();
-    case 4: return std::make_unique<FloodBoss>();
-    case 5: return std::make_unique<RedQueen>();
-    default: return std::make_unique<CheshirePhantom>();
+    case 2:
+        return std::make_unique<QueenOfHearts>();
+    case 3:
+        return std::make_unique<CookBoss>();
+    case 4:
+        return std::make_unique<FloodBoss>();
+    case 5:
+        return std::make_unique<RedQueen>();
+    default:
+        return std::make_unique<CheshirePhantom>();
     }
 }
 

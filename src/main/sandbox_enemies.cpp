@@ -27,9 +27,12 @@ int read_boss_chapter(const nlohmann::json& fields) {
 
 const char* chapter_track(int chapter) {
     switch (std::clamp(chapter, 1, 3)) {
-    case 1: return "ch1";
-    case 2: return "ch2";
-    default: return "ch3";
+    case 1:
+        return "ch1";
+    case 2:
+        return "ch2";
+    default:
+        return "ch3";
     }
 }
 

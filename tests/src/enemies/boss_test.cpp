@@ -14,9 +14,9 @@
 
 namespace {
 
+using enemy_test::KindsTest;
 using engine::Rect;
 using engine::Vec2;
-using enemy_test::KindsTest;
 using game::BossBase;
 using game::BossSpec;
 
@@ -137,7 +137,10 @@ TEST(BossSpawnPoint, CutsceneEndsAreInsetAndOtherwiseTheFarCornerWins) {
         {"an infinite end point counts as none", Vec2{inf, inf}, {1050, 500}, tl},
         {"heroine bottom-left: top-right", std::nullopt, {200, 650}, tr},
         {"heroine in the middle: all equal, top-right first", std::nullopt, {676, 374}, tr},
-        {"level with the top: bottom-left ties bottom-right, bottom-left first", std::nullopt, {676, 230}, bl},
+        {"level with the top: bottom-left ties bottom-right, bottom-left first",
+         std::nullopt,
+         {676, 230},
+         bl},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,8 +9,8 @@
 
 namespace {
 
-using engine::Vec2;
 using enemy_test::KindsTest;
+using engine::Vec2;
 using game::CheshirePhantom;
 using game::PaintValue;
 

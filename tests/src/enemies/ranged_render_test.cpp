@@ -67,10 +67,10 @@ public:
 
 class Phantom : public game::CheshirePhantom {
 public:
-    using EnemyBase::_face;
     using CheshirePhantom::_footprints;
     using CheshirePhantom::_reveal;
     using CheshirePhantom::_t;
+    using EnemyBase::_face;
 };
 
 class RangedRender : public test_support::RenderFixture {
@@ -155,7 +155,8 @@ TEST_F(RangedRender, AFightWithShellsAndPotsPlayedOut) {
     const int capture = 78; // 1.3 s
     for (int step = 0; step < capture; ++step) {
         if (step == 0)
-            game::ThrownPot::lob(*h.root(), {880, 236}, engine::Handle<engine::PlacedNode>(thrower1), {1010, 250});
+            game::ThrownPot::lob(*h.root(), {880, 236}, engine::Handle<engine::PlacedNode>(thrower1),
+                                 {1010, 250});
         if (step == capture - 48) {
             auto n = std::make_unique<game::Nutcracker>();
             n->position = {150, 150};
@@ -168,8 +169,8 @@ TEST_F(RangedRender, AFightWithShellsAndPotsPlayedOut) {
             shell->launch({1, 0}, 380.0f);
         }
         if (step == capture - 33)
-            coming_home = game::ThrownPot::lob(*h.root(), {800, 546}, engine::Handle<engine::PlacedNode>(thrower3),
-                                               {1050, 560});
+            coming_home = game::ThrownPot::lob(*h.root(), {800, 546},
+                                               engine::Handle<engine::PlacedNode>(thrower3), {1050, 560});
         if (step == capture - 18) {
             auto l = std::make_unique<game::SoupLadle>();
             l->position = {670, 150};
@@ -260,7 +261,8 @@ TEST_F(RangedRender, ThePhantomsStatesSideBySide) {
     }
     // The hidden one walked in from the left.
     for (int k = 4; k >= 1; --k)
-        p[0]->_footprints.push_back(at[0] + Vec2{-22.0f * static_cast<float>(k), 8.0f * static_cast<float>(k % 2)});
+        p[0]->_footprints.push_back(at[0] +
+                                    Vec2{-22.0f * static_cast<float>(k), 8.0f * static_cast<float>(k % 2)});
     // The last one dies: its drawing gives way to the dissolve copy.
     p[N - 1]->take_damage(1000.0f);
     h.frames(4);

@@ -48,10 +48,10 @@ public:
 };
 class Phantom : public game::CheshirePhantom {
 public:
-    using EnemyBase::_face;
     using CheshirePhantom::_footprints;
     using CheshirePhantom::_reveal;
     using CheshirePhantom::_t;
+    using EnemyBase::_face;
 };
 
 class RangedSkinTest : public KindsTest {

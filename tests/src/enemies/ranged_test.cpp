@@ -18,8 +18,8 @@
 
 namespace {
 
-using engine::Vec2;
 using enemy_test::KindsTest;
+using engine::Vec2;
 using game::Nutcracker;
 using game::PaintValue;
 using game::SoupLadle;
@@ -44,7 +44,8 @@ TEST(NutcrackerAim, SnapsToTheNearestEighthWithHalfwayGoingUp) {
     struct Case {
         float deg, want_deg;
     };
-    const Case cases[] = {{30, 45}, {22.5f, 45}, {-22.5f, 0}, {10, 0}, {-100, -90}, {170, 180}, {-157.5f, -135}};
+    const Case cases[] = {{30, 45},    {22.5f, 45}, {-22.5f, 0},    {10, 0},
+                          {-100, -90}, {170, 180},  {-157.5f, -135}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.deg);
         const float a = c.deg * std::numbers::pi_v<float> / 180.0f;

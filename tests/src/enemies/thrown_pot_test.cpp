@@ -10,8 +10,8 @@
 
 namespace {
 
-using engine::Vec2;
 using enemy_test::KindsTest;
+using engine::Vec2;
 using game::ThrownPot;
 
 class PotTest : public KindsTest {
@@ -48,7 +48,8 @@ TEST_F(PotTest, APotOverCleanFloorLandsOnTimeAtTheTargetWithItsSplash) {
         room->reset();
         auto* g = thrower_at({200, 300});
         const Vec2 target{520, 360};
-        auto pot = engine::Handle<ThrownPot>(ThrownPot::lob(*tree.root(), {200, 286}, g->handle().cast<engine::PlacedNode>(), target));
+        auto pot = engine::Handle<ThrownPot>(
+            ThrownPot::lob(*tree.root(), {200, 286}, g->handle().cast<engine::PlacedNode>(), target));
         const double t = fly(pot, dt);
         EXPECT_NEAR(t, ThrownPot::FLIGHT, dt + 1e-9);
         const game::PaintValue at = room->sample(target);
