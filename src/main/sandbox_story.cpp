@@ -125,6 +125,7 @@ void SandboxStory::update(double dt) {
     if (_gap > 0.0) return;
     if (_next >= _items.size()) {
         _done = true;
+        _hold_enemies(false);
         const Player* p = _heroine.get();
         const RoduvArtSkin* s = skin_of(p);
         GameTrace::event("story", {{"at", "done"},
@@ -148,7 +149,8 @@ void SandboxStory::_begin(const Item& item) {
     _t = 0.0;
     GameTrace::event("story", {{"id", item.id}, {"at", "begin"}});
     _hold_heroine(true);
-    _hold_enemies(true);
+    // Held from the first scene to the last, gaps included: the room stands still for the show.
+    if (_held.empty()) _hold_enemies(true);
     if (item.kind == Kind::OPENING) {
         auto o = std::make_unique<ChapterOpening>();
         o->chapter = item.chapter;
@@ -199,8 +201,7 @@ void SandboxStory::_end(std::optional<Vec2> at) {
     _scene = {};
     _backdrop = {};
     _hold_heroine(false);
-    _hold_enemies(false);
-    _gap = GAP;
+    _gap = _next >= _items.size() ? 0.0 : GAP;
 }
 
 void SandboxStory::on_unhandled_input(const engine::InputEvent& event) {
