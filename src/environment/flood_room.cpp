@@ -72,11 +72,16 @@ int FloodRoom::wash_submerged() {
     const float right = wet.position.x + wet.size.x, bottom = wet.position.y + wet.size.y;
     const float half = CELL_STEP * 0.5f;
     int washed = 0;
+    std::vector<const FloodPatch*>& row = _row_patches;
     for (float y = wet.position.y + half; y < bottom; y += CELL_STEP) {
+        // Only the patches that reach this row can keep one of its points dry.
+        row.clear();
+        for (const FloodPatch& f : _patches)
+            if (std::abs(f.pos.y - y) <= f.radius) row.push_back(&f);
         for (float x = wet.position.x + half; x < right; x += CELL_STEP) {
             const Vec2 p{x, y};
-            const bool kept = std::any_of(_patches.begin(), _patches.end(), [p](const FloodPatch& f) {
-                return (p - f.pos).length_squared() <= f.radius * f.radius;
+            const bool kept = std::any_of(row.begin(), row.end(), [p](const FloodPatch* f) {
+                return (p - f->pos).length_squared() <= f->radius * f->radius;
             });
             if (kept) continue;
             if (umbrella && p.distance_to(*umbrella) <= UMBRELLA_R) continue;

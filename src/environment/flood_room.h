@@ -61,6 +61,7 @@ private:
     double _clock = 0.0;
     double _timer = 0.0;
     std::vector<FloodPatch> _patches;
+    std::vector<const FloodPatch*> _row_patches; // scratch of wash_submerged
     bool _started = false;
 };
 

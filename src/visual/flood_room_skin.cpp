@@ -43,7 +43,7 @@ void FloodRoomSkin::draw(engine::Canvas& canvas) {
     for (float depth = RIPPLE_GAP; depth < wet.size.y - 8.0f; depth += RIPPLE_GAP) {
         ripple.clear();
         const float y0 = wet.position.y + depth;
-        for (float x = 0.0f; x <= flood->extent.x + 0.001f; x += FOAM_STEP)
+        for (float x = 0.0f; x <= flood->extent.x + 0.001f; x += RIPPLE_STEP)
             ripple.push_back({x, y0 + 2.5f * std::sin(0.024f * x - 1.1f * t + 0.07f * depth)});
         canvas.polyline(ripple, FOAM.with_alpha(RIPPLE_ALPHA), 1.4f);
     }
@@ -89,6 +89,17 @@ std::shared_ptr<engine::Texture> FloodRoomSkin::patch_texture(bool ice) {
             const float rim = band(d, r - 1.0f / texel, 1.0f / texel) * (ice ? ICE_RIM_ALPHA : DRY_RIM_ALPHA);
             a = std::max(a, rim);
             if (!ice) a = std::max(a, band(d, DRY_INNER_K * r, 0.75f / texel) * DRY_INNER_ALPHA);
+            // The ice's three short strokes lie at fixed shares of the radius, so they are part of
+            // its picture: stroke k from (-0.4 + 0.4 k, -0.2) by (0.22, 0.3) radii.
+            if (ice)
+                for (int s = 0; s < 3; ++s) {
+                    const Vec2 from{(-0.4f + 0.4f * static_cast<float>(s)) * r, -0.2f * r};
+                    const Vec2 along{0.22f * r, 0.3f * r};
+                    const Vec2 q = Vec2{dx, dy} - from;
+                    const float t = std::clamp(q.dot(along) / along.length_squared(), 0.0f, 1.0f);
+                    const float off = (q - along * t).length();
+                    a = std::max(a, std::clamp(0.75f / texel + 0.5f - off, 0.0f, 1.0f) * ICE_STROKE_ALPHA);
+                }
             img.set_pixel(x, y, engine::Color{1.0f, 1.0f, 1.0f, a});
         }
     }
@@ -100,10 +111,8 @@ std::shared_ptr<engine::Texture> FloodRoomSkin::patch_texture(bool ice) {
 void FloodRoomSkin::_draw_patches(engine::Canvas& canvas, Vec2 o) {
     _ice_quads.clear();
     _dry_quads.clear();
-    _strokes.clear();
     const auto* flood = dynamic_cast<const FloodRoom*>(get_parent());
     if (!flood || flood->patches().empty()) return;
-    const engine::Color stroke = ICE.with_alpha(0.5f);
     for (const FloodPatch& p : flood->patches()) {
         const Vec2 c = p.pos - o;
         const float r = p.radius;
@@ -111,18 +120,9 @@ void FloodRoomSkin::_draw_patches(engine::Canvas& canvas, Vec2 o) {
         const engine::Color tint = (ice ? ICE : DRY).with_alpha(1.0f);
         quad(ice ? _ice_quads : _dry_quads, c + Vec2{-r, -r}, c + Vec2{r, -r}, c + Vec2{r, r},
              c + Vec2{-r, r}, tint, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f});
-        if (!ice) continue;
-        for (int k = 0; k < 3; ++k) {
-            const Vec2 from = c + Vec2{-0.4f * r + 0.4f * r * static_cast<float>(k), -0.2f * r};
-            const Vec2 to = from + Vec2{0.22f * r, 0.3f * r};
-            const Vec2 side = (to - from).normalized() * 0.75f;
-            const Vec2 n{-side.y, side.x};
-            quad(_strokes, from + n, to + n, to - n, from - n, stroke);
-        }
     }
     if (!_ice_quads.empty()) canvas.triangles(_ice_quads, patch_texture(true));
     if (!_dry_quads.empty()) canvas.triangles(_dry_quads, patch_texture(false));
-    if (!_strokes.empty()) canvas.triangles(_strokes);
 }
 
 } // namespace game

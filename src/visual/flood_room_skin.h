@@ -22,12 +22,14 @@ public:
     static constexpr engine::Color DRY{0.34f, 0.24f, 0.18f, 1.0f};
     static constexpr float FOAM_STEP = 24.0f;
     static constexpr float RIPPLE_GAP = 54.0f;
+    static constexpr float RIPPLE_STEP = 48.0f;
     static constexpr float RIPPLE_ALPHA = 0.28f;
 
     /// Side of the pictures a patch is drawn from, texels.
     static constexpr int PATCH_TEX = 128;
     static constexpr float ICE_DISC_ALPHA = 0.2f;
     static constexpr float ICE_RIM_ALPHA = 0.62f;
+    static constexpr float ICE_STROKE_ALPHA = 0.5f;
     static constexpr float DRY_DISC_ALPHA = 0.18f;
     static constexpr float DRY_RIM_ALPHA = 0.55f;
     static constexpr float DRY_INNER_ALPHA = 0.35f;
@@ -37,8 +39,8 @@ public:
 
     FloodRoomSkin();
 
-    /// The picture of a patch of kind "ice" or "dry": its disc, rim (and inner ring) as alpha over
-    /// white, the disc filling the picture. Made once per GL context.
+    /// The picture of a patch of kind "ice" (disc, rim and three strokes) or "dry" (disc, rim and
+    /// inner ring) as alpha over white, the disc filling the picture. Made once per GL context.
     static std::shared_ptr<engine::Texture> patch_texture(bool ice);
 
     double time_s() const { return _time_s; }
@@ -47,14 +49,13 @@ public:
     void draw(engine::Canvas& canvas) override;
 
 private:
-    // A patch list can hold hundreds of patches: each kind's discs go out in one call from its
-    // picture, and the ice strokes in one more.
+    // A patch list can hold hundreds of patches: each kind's patches go out in one call from its
+    // picture.
     void _draw_patches(engine::Canvas& canvas, engine::Vec2 origin);
 
     double _time_s = 0.0;
     std::vector<engine::CanvasVertex> _ice_quads;
     std::vector<engine::CanvasVertex> _dry_quads;
-    std::vector<engine::CanvasVertex> _strokes;
 };
 
 } // namespace game
