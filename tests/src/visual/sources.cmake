@@ -29,3 +29,5 @@ target_sources(render_tests PRIVATE
 # The White Rabbit and its dash.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/white_rabbit_test.cpp)
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/void_front_test.cpp)
