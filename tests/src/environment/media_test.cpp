@@ -81,7 +81,7 @@ TEST_F(MediaTest, PepperSneezesFromItsFirstStepEveryFewSecondsAndBlowsOnlyLightB
     EXPECT_EQ(heavy->pushes, 2);
     EXPECT_TRUE(game::Codex::has("sneeze"));
     EXPECT_EQ(heavy->external_calls, 0) << "too heavy for the wind";
-    (void)light;
+    EXPECT_GT(light->external_calls, 0) << "a fog at the origin gusts from its first step";
 }
 
 TEST_F(MediaTest, APepperGustBlowsLightEnemiesAndTheHeroineAlongItsBand) {
@@ -98,6 +98,25 @@ TEST_F(MediaTest, APepperGustBlowsLightEnemiesAndTheHeroineAlongItsBand) {
     ASSERT_TRUE(fog->is_gusting());
     EXPECT_NEAR(light->external.length(), 104.5f, 1e-3f);
     EXPECT_NEAR(her->external.length(), 47.5f, 1e-3f);
+}
+
+TEST_F(MediaTest, TheHeroineInTheBandSneezesAndTheBellowsHalvesItsPush) {
+    struct Case {
+        bool bellows;
+        float push;
+    };
+    for (const Case& c : {Case{false, 200.0f}, Case{true, 100.0f}}) {
+        auto* fog = medium<game::PepperFog>();
+        h.frames(1);
+        game::Player* her = hero(fog->anchor() + fog->gust_dir() * 500.0f);
+        her->_relic_bellows = c.bellows;
+        fog->sneeze();
+        EXPECT_NEAR(her->_knockback.length(), c.push, 1e-3f) << c.bellows;
+        EXPECT_GT(her->sneeze_flash(), 0.0f);
+        fog->free_later();
+        her->free_later();
+        h.frames(1);
+    }
 }
 
 TEST_F(MediaTest, TheBandStartsBehindTheRoomsCentreSoAnUpLeftGustStillReachesTheRoom) {
