@@ -78,12 +78,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/escape_obstacle_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/escape_mirror_wall_skin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/white_rabbit.cpp)
-# The escape run's void, its walls' drawings and the White Rabbit guide.
-target_sources(game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/void_front.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/escape_obstacle_skin.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/escape_mirror_wall_skin.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/white_rabbit.cpp)
 # The paper theatre: puppets, the storybook page, speech bubbles, the skip button and the
 # chapter numeral.
 target_sources(game PRIVATE
