@@ -30,7 +30,8 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/queens_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cook_flood_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bosses_skin_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/chapter_bosses_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/chapter_bosses_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/boss_fights_test.cpp)
 # The chapter bosses' render sheet.
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bosses_render_test.cpp)

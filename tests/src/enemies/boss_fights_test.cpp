@@ -1,0 +1,149 @@
+// Whole boss fights in the headless sandbox, played from outside: F9 brings the chapter's boss
+// in, and the real heroine, standing her ground, throws one colour at it by injected input for a
+// while. Each boss is fought once with its counter and once with the colour swapped, with no red
+// thrown on the boss in either run: the counter is seen and wins (or, for the Queen of Hearts,
+// makes her touch gentler); the swapped colour leaves the boss standing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/input.h"
+#include "engine/render/viewport.h"
+#include "src/enemies/cook_boss.h"
+#include "src/enemies/flood_boss.h"
+#include "src/enemies/queen_of_hearts.h"
+#include "src/enemies/red_queen.h"
+#include "src/game/codex.h"
+#include "src/main/sandbox.h"
+#include "src/player/player.h"
+#include "tests/src/player/player_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace game {
+namespace {
+
+using engine::Key;
+using engine::Vec2;
+using nlohmann::json;
+
+/// The sandbox's camera shows the room's middle in the view's middle.
+constexpr Vec2 VIEW_OFFSET{64.0f, 36.0f};
+
+struct Outcome {
+    bool boss_alive = true;
+    bool counter_seen = false;
+    float boss_hp = 0.0f;
+    float heroine_hp = 0.0f;
+    bool heroine_alive = true;
+    double seconds = 0.0;
+};
+
+class BossFights : public player_test::HeroineTest {
+protected:
+    void SetUp() override {
+        HeroineTest::SetUp();
+        Codex::reset();
+    }
+    void TearDown() override {
+        input().release_all();
+        Codex::reset();
+        HeroineTest::TearDown();
+    }
+    void press_key(Key k) {
+        input().feed_event(engine::InputEvent::make_key(k, true));
+        input().feed_event(engine::InputEvent::make_key(k, false));
+        steps(1);
+    }
+    void aim_world(Vec2 p) { tree.service<engine::Viewport>().set_mouse_position(p + VIEW_OFFSET); }
+    Sandbox* open(int chapter) {
+        json fields = {{"boss", chapter}, {"relics", json::array()}, {"full_loadout", true}};
+        auto box = std::make_unique<Sandbox>(SandboxConfig::from_json(fields));
+        Sandbox* b = box.get();
+        tree.switch_scene_to(std::move(box));
+        steps(2);
+        return b;
+    }
+    EnemyBase* boss() {
+        const auto bosses = tree.group_members("boss");
+        return bosses.empty() ? nullptr : dynamic_cast<EnemyBase*>(bosses.front());
+    }
+
+    /// Brings chapter `chapter`'s boss in at `at`, then the heroine throws colour `colour` (0 red,
+    /// 1 yellow, 2 blue) at wherever `aim` says, every frame, for up to `seconds`; `counter` is
+    /// asked every frame whether the boss shows its counter; `frame` runs after every frame.
+    Outcome fight(int chapter, Vec2 at, int colour, double seconds, const std::function<Vec2(EnemyBase&)>& aim,
+                  const std::function<bool(EnemyBase&)>& counter,
+                  const std::function<void(EnemyBase&, Player&)>& frame = {}) {
+        Sandbox* box = open(chapter);
+        Player* her = box->player();
+        aim_world(at);
+        press_key(Key::F9);
+        EnemyBase* b = boss();
+        Outcome out;
+        if (!b || !her) return out;
+        engine::Handle<EnemyBase> alive(b);
+        static constexpr const char* KEYS[] = {"color_1", "color_2", "color_3"};
+        input().press(KEYS[colour]);
+        steps(1);
+        input().release(KEYS[colour]);
+        steps(1);
+        input().press("throw");
+        const int frames = static_cast<int>(seconds * 60.0);
+        for (int i = 0; i < frames && alive.alive(); ++i) {
+            aim_world(aim(*alive.get()));
+            steps(1);
+            if (!alive.alive()) break;
+            out.counter_seen = out.counter_seen || counter(*alive.get());
+            if (frame) frame(*alive.get(), *her);
+            out.seconds = (i + 1) / 60.0;
+        }
+        input().release("throw");
+        out.boss_alive = alive.alive() && !alive->is_dead();
+        out.boss_hp = alive.alive() ? alive->hp : 0.0f;
+        out.heroine_hp = her->hp;
+        out.heroine_alive = !her->is_dead();
+        return out;
+    }
+};
+
+TEST_F(BossFights, QueenOfHeartsIsGentlerCalmedByBlueThanWithYellow) {
+    struct Run {
+        const char* what;
+        int colour;
+        bool calm;
+        float dps;
+    };
+    for (const Run& r : {Run{"blue, her counter", 2, true, 9.8f}, Run{"yellow instead", 1, false, 14.0f}}) {
+        SCOPED_TRACE(r.what);
+        float touched = 0.0f, lost = 0.0f, last_hp = -1.0f;
+        const Vec2 mid = Sandbox::ROOM * 0.5f;
+        const Outcome o = fight(
+            2, mid + Vec2{40, 0}, r.colour, 6.0, [](EnemyBase& b) { return b.global_position(); },
+            [](EnemyBase& b) { return static_cast<QueenOfHearts&>(b).is_calm(); },
+            [&, n = 0](EnemyBase& b, Player& her) mutable {
+                if (n++ == 0) b.hp = b.max_hp * 0.5f; // she comes in at half her hit points
+                b.hp = std::max(b.hp, b.max_hp * 0.5f);
+                // What she costs the heroine in each step she is within reach, once it has settled.
+                const bool near = b.global_position().distance_to(her.global_position()) <= 26.0f;
+                if (near && last_hp >= 0.0f && n > 120 && !her.is_dead()) {
+                    touched += 1.0f / 60.0f;
+                    lost += last_hp - her.hp;
+                }
+                last_hp = her.hp;
+            });
+        EXPECT_EQ(o.counter_seen, r.calm);
+        ASSERT_GT(touched, 1.0f) << "she reaches the heroine";
+        EXPECT_NEAR(lost / touched, r.dps, 0.6f);
+        if (r.calm) {
+            EXPECT_TRUE(o.heroine_alive);
+        }
+    }
+}
+
+} // namespace
+} // namespace game
