@@ -97,8 +97,9 @@ BossCutscene::Press BossCutscene::classify(const engine::InputEvent& event, bool
                                            std::string_view phase) {
     using K = engine::InputEventKind;
     const bool key = event.kind == K::KEY && event.pressed && !event.echo;
-    // A tap is a click: touch screens have no other way to turn a page.
-    const bool click = (event.kind == K::MOUSE_BUTTON || event.kind == K::TOUCH) && event.pressed;
+    // A tap is a click: touch screens have no other way to turn a page. A touch the mouse made
+    // stands for a click already counted.
+    const bool click = event.pressed && (event.kind == K::MOUSE_BUTTON || (event.kind == K::TOUCH && !event.emulated));
     if (!key && !click) return Press::NOTHING; // pads, releases, repeats, motion, axes
     const bool cancel = event.is_action_pressed("ui_cancel");
     if (click_advance && phase == "panels") return cancel ? Press::SKIP : Press::ADVANCE;

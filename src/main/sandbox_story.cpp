@@ -208,7 +208,7 @@ void SandboxStory::on_unhandled_input(const engine::InputEvent& event) {
     auto* cs = dynamic_cast<BossCutscene*>(_scene.get());
     if (!cs || cs->is_freeing() || !tree()) return;
     // As the game scene does: fresh presses and taps go to the cutscene, nothing else acts.
-    const bool tap = event.kind == engine::InputEventKind::TOUCH && event.pressed;
+    const bool tap = event.kind == engine::InputEventKind::TOUCH && event.pressed && !event.emulated;
     if (event.is_fresh_press() || tap) cs->input(event);
     tree()->consume_input();
 }

@@ -76,6 +76,8 @@ TEST_F(CutsceneInput, EachEventInEachSceneAndPhase) {
     const InputEvent click_up = take(InputEvent::make_mouse_button(MouseButton::LEFT, false, {640, 360}));
     const InputEvent wheel = take(InputEvent::make_mouse_button(MouseButton::WHEEL_DOWN, true, {640, 360}));
     const InputEvent tap = take(InputEvent::make_touch(0, true, {640, 360}));
+    InputEvent mouse_touch = InputEvent::make_touch(0, true, {640, 360});
+    mouse_touch.emulated = true; // the mouse acting as a finger: its click is already counted
     const InputEvent pad_a = take(InputEvent::make_gamepad_button(engine::GamepadButton::A, true));
     const InputEvent pad_b = take(InputEvent::make_gamepad_button(engine::GamepadButton::B, true)); // ui_cancel
     const InputEvent motion = take(InputEvent::make_mouse_motion({10, 10}, {1, 1}));
@@ -96,6 +98,7 @@ TEST_F(CutsceneInput, EachEventInEachSceneAndPhase) {
         {"pages click", true, "panels", click, Press::ADVANCE},
         {"pages wheel", true, "panels", wheel, Press::ADVANCE},
         {"pages tap", true, "panels", tap, Press::ADVANCE},
+        {"pages touch from the mouse", true, "panels", mouse_touch, Press::NOTHING},
         {"pages repeat", true, "panels", letter_repeat, Press::NOTHING},
         {"pages release", true, "panels", esc_up, Press::NOTHING},
         {"pages click release", true, "panels", click_up, Press::NOTHING},
