@@ -99,7 +99,8 @@ BossCutscene::Press BossCutscene::classify(const engine::InputEvent& event, bool
     const bool key = event.kind == K::KEY && event.pressed && !event.echo;
     // A tap is a click: touch screens have no other way to turn a page. A touch the mouse made
     // stands for a click already counted.
-    const bool click = event.pressed && (event.kind == K::MOUSE_BUTTON || (event.kind == K::TOUCH && !event.emulated));
+    const bool click =
+        event.pressed && (event.kind == K::MOUSE_BUTTON || (event.kind == K::TOUCH && !event.emulated));
     if (!key && !click) return Press::NOTHING; // pads, releases, repeats, motion, axes
     const bool cancel = event.is_action_pressed("ui_cancel");
     if (click_advance && phase == "panels") return cancel ? Press::SKIP : Press::ADVANCE;
@@ -120,9 +121,12 @@ void BossCutscene::input(const engine::InputEvent& event) {
     const Press p = classify(event, click_advance, _phase);
     if (p == Press::NOTHING || _in_grace()) return;
     // A press on the skip button is the button's own; it skips through its signal.
-    if (SkipButton* b = _skip_btn.get(); b && event.has_position() && b->rect().has_point(event.position)) return;
-    if (p == Press::SKIP) _set_skip();
-    else _advance = true;
+    if (SkipButton* b = _skip_btn.get(); b && event.has_position() && b->rect().has_point(event.position))
+        return;
+    if (p == Press::SKIP)
+        _set_skip();
+    else
+        _advance = true;
 }
 
 void BossCutscene::_set_skip() {
@@ -166,7 +170,8 @@ void BossCutscene::update(double dt) {
             _hold = 0.0;
         }
     }
-    if (SkipButton* b = _skip_btn.get()) b->set_progress(static_cast<float>(std::clamp(_hold / HOLD_SKIP, 0.0, 1.0)));
+    if (SkipButton* b = _skip_btn.get())
+        b->set_progress(static_cast<float>(std::clamp(_hold / HOLD_SKIP, 0.0, 1.0)));
 }
 
 void BossCutscene::_add_reveal(double time, float target, const char* label) {

@@ -39,7 +39,8 @@ constexpr int PAINTER = 1;
 constexpr int BOSS = 0;
 
 bool blank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; });
+    return std::all_of(s.begin(), s.end(),
+                       [](unsigned char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; });
 }
 
 float sign_or(float v, float fallback) {
@@ -55,7 +56,8 @@ public:
 
     /// One numbered step of a table: its actions in order, then the check that a skip stops at.
     void step(const std::string& label, std::vector<Step> ops) {
-        for (Step& op : ops) op.label = label + " " + op.label;
+        for (Step& op : ops)
+            op.label = label + " " + op.label;
         _tl.append(std::move(ops));
         _tl.check();
     }
@@ -74,7 +76,8 @@ public:
     Step paint(Vec2 at, PaintValue v, float radius, float amount) {
         return {"paint", [this, at, v, radius, amount]() -> Tick {
                     if (_c.is_inside_tree())
-                        if (PaintRenderer* r = PaintUtil::renderer_at(*_c.tree(), at)) r->throw_paint(at, v, radius, amount);
+                        if (PaintRenderer* r = PaintUtil::renderer_at(*_c.tree(), at))
+                            r->throw_paint(at, v, radius, amount);
                     return {};
                 }};
     }
@@ -129,7 +132,8 @@ public:
                 }};
     }
     /// A new puppet at a point; `setup` sets its fields before it enters.
-    Step spawn(const std::string& art, float h, std::function<Vec2()> at, std::function<void(StageActor&)> setup) {
+    Step spawn(const std::string& art, float h, std::function<Vec2()> at,
+               std::function<void(StageActor&)> setup) {
         return {"spawn", [this, art, h, at = std::move(at), setup = std::move(setup)]() -> Tick {
                     auto a = std::make_unique<StageActor>("Puppet");
                     a->set_art(art, h);
@@ -218,7 +222,9 @@ public:
     /// A line in a bubble over the speaker: pops in, holds, pops out and goes. A gone speaker or a
     /// blank line shows nothing and takes no time.
     Step say(int who, std::string text, double hold, float lift) {
-        return {"say", [this, who, text = std::move(text), hold, lift]() -> Tick { return _say(who, text, hold, lift); }};
+        return {"say", [this, who, text = std::move(text), hold, lift]() -> Tick {
+                    return _say(who, text, hold, lift);
+                }};
     }
     /// The same, beside the play: the step goes straight on.
     Step say_beside(int who, std::string text, double hold, float lift) {
@@ -261,7 +267,8 @@ private:
             SpeechBubble* bub = h.get();
             if (!bub) return true;
             const double len[3] = {BossCutscene::POP, hold, BossCutscene::POP};
-            if (c->_skip) part = 3;
+            if (c->_skip)
+                part = 3;
             else {
                 elapsed += dt;
                 const float k = static_cast<float>(std::clamp(elapsed / len[part], 0.0, 1.0));
@@ -289,25 +296,29 @@ void CutscenePlays::cheshire() {
     step("2", {walk(P(0.7f, 0.8f), 0.9)});
     step("3", {act(HER, "recoil", 0.45f, -1.0f), emote(HER, "ask", 0.85f),
                say(HER, line("in"), 1.0, BossCutscene::LIFT_RODUV)});
-    step("4", {spawn(cat, BossCutscene::H_PHANTOM, [p = P(0.18f, 0.62f)] { return p; },
-                     [](StageActor& a) {
-                         a.alpha = 0.12f;
-                         a.print_gap = 34.0f;
-                         a.print_color = engine::Color{0.3f, 0.28f, 0.3f, 1.0f};
-                         a.print_radius = 6.0f;
-                         a.face = 1.0f;
-                     })});
+    step("4", {spawn(
+                  cat, BossCutscene::H_PHANTOM, [p = P(0.18f, 0.62f)] { return p; },
+                  [](StageActor& a) {
+                      a.alpha = 0.12f;
+                      a.print_gap = 34.0f;
+                      a.print_color = engine::Color{0.3f, 0.28f, 0.3f, 1.0f};
+                      a.print_radius = 6.0f;
+                      a.face = 1.0f;
+                  })});
     step("5", {pause(0.3)});
     step("6", {emote(CAT, "dots", 0.9f), move(CAT, P(0.54f, 0.62f), 1.5)});
-    step("7", {sound("tea", 1.35f, -8.0f), shake(2.5f), set(CAT, [](StageActor& a) {
-                   a.ink_ring = 0.9f;
-                   a.flash = 0.6f;
-               }),
+    step("7", {sound("tea", 1.35f, -8.0f), shake(2.5f),
+               set(CAT,
+                   [](StageActor& a) {
+                       a.ink_ring = 0.9f;
+                       a.flash = 0.6f;
+                   }),
                emote(CAT, "bang", 0.7f), fade(CAT, 1.0f, 0.12)});
-    step("8", {set(CAT, [](StageActor& a) {
-                   a.flash = 0.0f;
-                   a.ink_ring = 0.35f;
-               }),
+    step("8", {set(CAT,
+                   [](StageActor& a) {
+                       a.flash = 0.0f;
+                       a.ink_ring = 0.35f;
+                   }),
                say(CAT, line("reveal"), 0.9, BossCutscene::LIFT_CAT)});
     step("9", {set(CAT, [](StageActor& a) { a.ink_ring = 0.0f; }), fade(CAT, 0.12f, 0.22),
                move(CAT, P(0.4f, 0.62f), 0.75), face(CAT, -1.0f), end_at(CAT)});
@@ -317,37 +328,45 @@ void CutscenePlays::cheshire() {
 // The queen's anger grows with each red.
 void CutscenePlays::queen() {
     step("1", {walk(P(0.28f, 0.84f), 0.9)});
-    step("2", {spawn("assets/enemies/queen_of_hearts.png", BossCutscene::H_QUEEN, [p = P(0.62f, 0.46f)] { return p; },
-                     [](StageActor& a) {
-                         a.ink_ring = 0.25f;
-                         a.shiver = 0.5f;
-                     })});
+    step("2",
+         {spawn(
+             "assets/enemies/queen_of_hearts.png", BossCutscene::H_QUEEN, [p = P(0.62f, 0.46f)] { return p; },
+             [](StageActor& a) {
+                 a.ink_ring = 0.25f;
+                 a.shiver = 0.5f;
+             })});
     step("3", {pause(0.25)});
     step("4", {emote(QUEEN, "angry", 1.2f), act(QUEEN, "nod", 0.5f, -1.0f),
                say(QUEEN, line("queen_in"), 1.1, BossCutscene::LIFT_QUEEN)});
-    step("5", {spawn("assets/enemies/card_painter.png", BossCutscene::H_PAINTER, [p = P(0.12f, 0.74f)] { return p; },
-                     [](StageActor& a) {
-                         a.print_gap = 40.0f;
-                         a.print_color = engine::Color{0.75f, 0.24f, 0.2f, 1.0f};
-                         a.shiver = 0.8f;
-                     })});
+    step("5",
+         {spawn(
+             "assets/enemies/card_painter.png", BossCutscene::H_PAINTER, [p = P(0.12f, 0.74f)] { return p; },
+             [](StageActor& a) {
+                 a.print_gap = 40.0f;
+                 a.print_color = engine::Color{0.75f, 0.24f, 0.2f, 1.0f};
+                 a.shiver = 0.8f;
+             })});
     step("6", {pause(0.2)});
-    step("7", {emote(PAINTER, "bang", 0.85f), say_beside(PAINTER, line("painter"), 0.9, BossCutscene::LIFT_PAINTER),
+    step("7", {emote(PAINTER, "bang", 0.85f),
+               say_beside(PAINTER, line("painter"), 0.9, BossCutscene::LIFT_PAINTER),
                move(PAINTER, P(0.6f, 0.7f), 0.95)});
     step("8", {sound("crack", 0.9f, -4.0f), paint(P(0.6f, 0.7f), PaintValue{1.0f, 0.06f, 0.04f}, 74.0f, 1.0f),
                shake(3.0f), act(PAINTER, "tumble", 0.5f, 1.0f), emote(PAINTER, "dots", 0.6f)});
     step("9", {pause(0.3), fade(PAINTER, 0.0f, 0.22), free(PAINTER)});
     step("10", {act(QUEEN, "recoil", 0.4f, -1.0f), emote(QUEEN, "bang", 0.7f), pause(0.35)});
-    step("11", {sound("caramel", 0.72f, -5.0f), set(QUEEN, [](StageActor& a) {
-                    a.shiver = 1.9f;
-                    a.ink_ring = 1.0f;
-                    a.flash = 0.35f;
-                }),
+    step("11", {sound("caramel", 0.72f, -5.0f),
+                set(QUEEN,
+                    [](StageActor& a) {
+                        a.shiver = 1.9f;
+                        a.ink_ring = 1.0f;
+                        a.flash = 0.35f;
+                    }),
                 act(QUEEN, "shake", 0.45f, 1.0f), emote(QUEEN, "angry", 0.9f), shake(5.0f), pause(0.45)});
-    step("12", {set(QUEEN, [](StageActor& a) {
-                    a.flash = 0.0f;
-                    a.shiver = 2.6f;
-                }),
+    step("12", {set(QUEEN,
+                    [](StageActor& a) {
+                        a.flash = 0.0f;
+                        a.shiver = 2.6f;
+                    }),
                 shake(4.0f), act(QUEEN, "shake", 0.45f, -1.0f), emote(QUEEN, "angry", 0.9f), pause(0.45)});
     step("13", {say(QUEEN, line("queen_red"), 1.0, BossCutscene::LIFT_QUEEN)});
     step("14", {shake(2.0f), end_at(QUEEN)});
@@ -357,16 +376,19 @@ void CutscenePlays::queen() {
 
 // The Red Queen shows a diagonal move and a straight one.
 void CutscenePlays::chess() {
-    step("1", {spawn("assets/enemies/red_queen.png", BossCutscene::H_RQUEEN, [p = P(0.3f, 0.3f)] { return p; },
-                     [](StageActor& a) { a.ink_ring = 0.35f; })});
+    step("1", {spawn(
+                  "assets/enemies/red_queen.png", BossCutscene::H_RQUEEN, [p = P(0.3f, 0.3f)] { return p; },
+                  [](StageActor& a) { a.ink_ring = 0.35f; })});
     step("2", {walk(P(0.44f, 0.86f), 0.9)});
     step("3", {act(QUEEN, "point", 0.5f, 1.0f), say(QUEEN, line("q_in"), 0.9, BossCutscene::LIFT_RQUEEN)});
-    step("4", {sound("vine", 0.8f, -6.0f), shake(2.5f), set(QUEEN, [](StageActor& a) {
-                   a.print_gap = 30.0f;
-                   a.print_color = engine::Color{0.72f, 0.18f, 0.22f, 1.0f};
-                   a.print_radius = 5.5f;
-                   a.begin_path();
-               }),
+    step("4", {sound("vine", 0.8f, -6.0f), shake(2.5f),
+               set(QUEEN,
+                   [](StageActor& a) {
+                       a.print_gap = 30.0f;
+                       a.print_color = engine::Color{0.72f, 0.18f, 0.22f, 1.0f};
+                       a.print_radius = 5.5f;
+                       a.begin_path();
+                   }),
                fade(QUEEN, 1.0f, 0.1), move(QUEEN, P(0.82f, 0.8f), 0.85)});
     step("5", {shake(3.5f), act(HER, "recoil", 0.4f, -1.0f), emote(HER, "bang", 0.7f),
                say(HER, line("a_diag"), 1.0, BossCutscene::LIFT_RODUV)});
@@ -426,9 +448,12 @@ void BossCutscene::_add_play() {
         if (!e.epilogue->art.empty()) plays.epilogue(*e.epilogue);
         return;
     }
-    if (e.demo == "cheshire") plays.cheshire();
-    else if (e.demo == "queen") plays.queen();
-    else if (e.demo == "chess") plays.chess();
+    if (e.demo == "cheshire")
+        plays.cheshire();
+    else if (e.demo == "queen")
+        plays.queen();
+    else if (e.demo == "chess")
+        plays.chess();
 }
 
 } // namespace game

@@ -39,11 +39,14 @@ std::map<int, CutsceneEntry> make_scenes() {
     s[1] = CutsceneEntry{
         .id = "c1",
         .focus = {0.54f, 0.62f},
-        .lines = {{"in", "这些脚印……是谁的？"}, {"reveal", "嘻嘻，被我找到啦。"}, {"rule", "踩上颜色，就藏不住喽。"}},
+        .lines = {{"in", "这些脚印……是谁的？"},
+                  {"reveal", "嘻嘻，被我找到啦。"},
+                  {"rule", "踩上颜色，就藏不住喽。"}},
         .panels = {cover(STORY, "c1_p1_footprints.jpg", "空荡荡的房间里，一串脚印自己走了过去。"),
                    cover(STORY, "c1_p2_turn.jpg", "回头一看，她身后也多了几行脚印。"),
                    cover(STORY, "ch1_cheshire_intro.jpg", "黑暗里浮出一张笑脸，没有猫，只有笑。")},
-        .finale = contain(ENEMIES, "cheshire_phantom.png", crop(250, 500, 560, 350), "笑脸散去，脚印却齐齐转向了你。"),
+        .finale = contain(ENEMIES, "cheshire_phantom.png", crop(250, 500, 560, 350),
+                          "笑脸散去，脚印却齐齐转向了你。"),
         .demo = "cheshire",
         .epilogue = std::nullopt,
     };
@@ -54,7 +57,8 @@ std::map<int, CutsceneEntry> make_scenes() {
                   {"painter", "陛下饶命！我这就涂！"},
                   {"queen_red", "这是谁的红色？！"},
                   {"roduv", "她一吼，整个花园都在抖。"}},
-        .panels = {contain("assets/environment/", "rose_bush.png", Rect{}, "花园里的白玫瑰，连最后一点颜色也褪了。"),
+        .panels = {contain("assets/environment/", "rose_bush.png", Rect{},
+                           "花园里的白玫瑰，连最后一点颜色也褪了。"),
                    contain(ENEMIES, "queen_of_hearts.png", Rect{}, "红心王后尖叫：「我的玫瑰怎么全白了！」"),
                    cover(STORY, "c2_p3_charge.jpg", "她冲了过来，每吼一声，轮廓就抖一下。")},
         .finale = cover(STORY, "c2_finale_bottle.jpg", "Roduv 握紧了手里那瓶蓝色颜料。"),
@@ -92,8 +96,10 @@ std::map<int, CutsceneEntry> make_scenes() {
                   {"q_out", "你的格子在哪里？"}},
         .panels = {cover(STORY, "c5_p1_lights.jpg", "镜廊尽头，棋盘格一格一格亮了起来。"),
                    contain(ENEMIES, "red_queen.png", Rect{}, "红皇后一动不动，比 Roduv 还高出一截。"),
-                   contain(ENEMIES, "red_queen.png", crop(28, 4, 226, 168), "她宣布：棋盘上的一切，都是棋子。")},
-        .finale = contain(ENEMIES, "red_queen.png", crop(20, 415, 242, 152), "棋子纷纷转过身来——轮到你走了。"),
+                   contain(ENEMIES, "red_queen.png", crop(28, 4, 226, 168),
+                           "她宣布：棋盘上的一切，都是棋子。")},
+        .finale =
+            contain(ENEMIES, "red_queen.png", crop(20, 415, 242, 152), "棋子纷纷转过身来——轮到你走了。"),
         .demo = "chess",
         .epilogue = std::nullopt,
     };
@@ -106,10 +112,15 @@ constexpr const char* QUEEN_CALM = "我……不……生……气……了。";
 std::map<int, CutsceneEntry> make_victories() {
     std::map<int, CutsceneEntry> v;
     v[1] = CutsceneEntry{
-        .panels = {contain(ENEMIES, "cheshire_phantom.png", crop(250, 500, 560, 350), "笑脸被颜料洗成几道淡痕，像在道别。"),
-                   contain("assets/room/", "bg_teagarden.jpg", crop(150, 640, 900, 560), "安静的茶园边上，脚印一点点淡去了。")},
-        .finale = contain("assets/player/", "roduv_idle.png", crop(118, 52, 296, 202), "Roduv 把手按在画完的这一页上。"),
-        .epilogue = Epilogue{std::string(ENEMIES) + "cheshire_phantom.png", 66.0f, 80.0f,
+        .panels = {contain(ENEMIES, "cheshire_phantom.png", crop(250, 500, 560, 350),
+                           "笑脸被颜料洗成几道淡痕，像在道别。"),
+                   contain("assets/room/", "bg_teagarden.jpg", crop(150, 640, 900, 560),
+                           "安静的茶园边上，脚印一点点淡去了。")},
+        .finale = contain("assets/player/", "roduv_idle.png", crop(118, 52, 296, 202),
+                          "Roduv 把手按在画完的这一页上。"),
+        .epilogue = Epilogue{std::string(ENEMIES) + "cheshire_phantom.png",
+                             66.0f,
+                             80.0f,
                              {{"boss", "下次换双彩色的鞋吧，嘻嘻。"}, {"roduv", "它……真的走了吗？"}}},
     };
     v[2] = CutsceneEntry{
@@ -118,14 +129,18 @@ std::map<int, CutsceneEntry> make_victories() {
                    cover(STORY, "v2_p3_steam.jpg", "王后愣住了，头顶冒起白白的蒸汽。"),
                    cover(STORY, "v2_p4_yawn.jpg", "她打了个哈欠，慢慢陷进椅子里。")},
         .finale = contain(ENEMIES, "queen_of_hearts.png", crop(30, 60, 386, 200), QUEEN_CALM),
-        .epilogue = Epilogue{std::string(ENEMIES) + "queen_of_hearts.png", 82.0f, 96.0f,
+        .epilogue = Epilogue{std::string(ENEMIES) + "queen_of_hearts.png",
+                             82.0f,
+                             96.0f,
                              {{"boss", QUEEN_CALM}, {"roduv", "她……是睡着了吗？"}}},
     };
     v[3] = CutsceneEntry{
         .panels = {cover(STORY, "v3_p1_apron.jpg", "胡椒散尽，厨娘把围裙挂了起来。"),
                    cover(STORY, "v3_p2_pot.jpg", "她把那口锅留给了 Roduv。")},
         .finale = cover(STORY, "v3_finale_soup.jpg", "打翻的锅里，红与黄正是焦糖的比例。"),
-        .epilogue = Epilogue{std::string(ENEMIES) + "cook_boss.png", 78.0f, 90.0f, {{"boss", "下回煮汤，盐可要放够。"}}},
+        .epilogue =
+            Epilogue{
+                std::string(ENEMIES) + "cook_boss.png", 78.0f, 90.0f, {{"boss", "下回煮汤，盐可要放够。"}}},
     };
     v[4] = CutsceneEntry{
         .panels = {cover(STORY, "v4_p1_color.jpg", "洪水退去，书页本来的颜色浮了上来。"),
@@ -135,9 +150,12 @@ std::map<int, CutsceneEntry> make_victories() {
     };
     v[5] = CutsceneEntry{
         .panels = {cover(STORY, "v5_p1_dark.jpg", "红色的格子，一格一格暗了下去。"),
-                   contain(ENEMIES, "red_queen.png", crop(20, 415, 242, 152), "红皇后停在她那条直路的尽头。")},
+                   contain(ENEMIES, "red_queen.png", crop(20, 415, 242, 152),
+                           "红皇后停在她那条直路的尽头。")},
         .finale = cover(STORY, "v5_finale_pick.jpg", "Roduv 把皇后棋子收进了口袋。"),
-        .epilogue = Epilogue{std::string(ENEMIES) + "red_queen.png", 64.0f, 78.0f,
+        .epilogue = Epilogue{std::string(ENEMIES) + "red_queen.png",
+                             64.0f,
+                             78.0f,
                              {{"boss", "将军。"}, {"roduv", "现在……轮到谁了？"}}},
     };
     return v;

@@ -24,13 +24,13 @@ struct Epilogue {
 
 /// One cutscene.
 struct CutsceneEntry {
-    std::string id{};                          ///< seen-list id (boss scenes only)
-    engine::Vec2 focus{0.5f, 0.5f};            ///< room fractions the camera leans toward in the play
-    std::map<std::string, std::string> lines{};///< the play's speech lines by key
+    std::string id{};                           ///< seen-list id (boss scenes only)
+    engine::Vec2 focus{0.5f, 0.5f};             ///< room fractions the camera leans toward in the play
+    std::map<std::string, std::string> lines{}; ///< the play's speech lines by key
     std::vector<StoryPage> panels{};
     StoryPage finale{};
-    std::string demo{};                        ///< "cheshire", "queen", "chess" or "" for none
-    std::optional<Epilogue> epilogue{};        ///< victory scenes only
+    std::string demo{};                 ///< "cheshire", "queen", "chess" or "" for none
+    std::optional<Epilogue> epilogue{}; ///< victory scenes only
 };
 
 /// Boss scenes by chapter, 0 (the prologue's story) to 5.

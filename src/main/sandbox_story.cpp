@@ -40,7 +40,8 @@ std::string point(std::optional<Vec2> p) {
 std::size_t subtree_size(const engine::Node* n) {
     if (!n) return 0;
     std::size_t k = 1;
-    for (const auto& ch : n->children()) k += subtree_size(ch.get());
+    for (const auto& ch : n->children())
+        k += subtree_size(ch.get());
     return k;
 }
 
@@ -67,8 +68,8 @@ std::vector<SandboxStory::Item> SandboxStory::items_for(std::string_view id) {
     return {};
 }
 
-SandboxStory::SandboxStory(engine::Handle<Player> heroine, std::vector<Item> items, std::optional<double> skip_after,
-                           Vec2 room_size)
+SandboxStory::SandboxStory(engine::Handle<Player> heroine, std::vector<Item> items,
+                           std::optional<double> skip_after, Vec2 room_size)
     : engine::PlacedNode("SandboxStory"), _heroine(std::move(heroine)), _items(std::move(items)),
       _skip_after(skip_after), _room_size(room_size) {
     // The prologue's pages play with the game held, and their presses come through here.
@@ -110,8 +111,10 @@ void SandboxStory::update(double dt) {
         if (_skip_after && !_pressed && _t >= *_skip_after - 1e-9) {
             // A real press through the game's input, as a player's would come.
             engine::Input& in = tree()->service<engine::Input>();
-            in.feed_event(engine::InputEvent::make_key(engine::Key::ESCAPE, true, false, engine::Key::ESCAPE));
-            in.feed_event(engine::InputEvent::make_key(engine::Key::ESCAPE, false, false, engine::Key::ESCAPE));
+            in.feed_event(
+                engine::InputEvent::make_key(engine::Key::ESCAPE, true, false, engine::Key::ESCAPE));
+            in.feed_event(
+                engine::InputEvent::make_key(engine::Key::ESCAPE, false, false, engine::Key::ESCAPE));
             _pressed = true;
         }
         return;
@@ -222,7 +225,8 @@ void add_sandbox_story(engine::Node& sandbox, engine::Handle<Player> heroine, Ve
                           "\"; ignored");
         return;
     }
-    sandbox.add_child(std::make_unique<SandboxStory>(std::move(heroine), std::move(items), o.story_skip, room_size));
+    sandbox.add_child(
+        std::make_unique<SandboxStory>(std::move(heroine), std::move(items), o.story_skip, room_size));
 }
 
 } // namespace game

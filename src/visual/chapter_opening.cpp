@@ -117,7 +117,8 @@ void ChapterOpening::_build() {
     };
     // A puppet placed a step right of its spot, looking left, unseen, then faded and slid in beside
     // the timeline.
-    auto spawn = [this, &tl, row, skipped](size_t spot, double reveal, std::function<void(StageActor&)> then) {
+    auto spawn = [this, &tl, row, skipped](size_t spot, double reveal,
+                                           std::function<void(StageActor&)> then) {
         tl.call("spawn", [this, row, skipped, spot, reveal, then = std::move(then)] {
             auto a = std::make_unique<StageActor>("CastPuppet");
             a->set_art(row.art, row.h);
@@ -167,9 +168,9 @@ void ChapterOpening::_build() {
     tl.wait(0.42);
     tl.check();
     tl.call("she wonders", her([](Player& p) {
-        p.act("shrug", 0.9f, 1.0f);
-        p.emote("ask", 1.0f);
-    }));
+                p.act("shrug", 0.9f, 1.0f);
+                p.emote("ask", 1.0f);
+            }));
     tl.wait(1.05);
     tl.check();
     spawn(0, FIRST_REVEAL, nullptr);
@@ -183,9 +184,9 @@ void ChapterOpening::_build() {
     tl.wait(0.75);
     tl.check();
     tl.call("she starts", her([](Player& p) {
-        p.act("recoil", 0.5f, -1.0f);
-        p.emote("bang", 0.9f);
-    }));
+                p.act("recoil", 0.5f, -1.0f);
+                p.emote("bang", 0.9f);
+            }));
     tl.wait(0.8);
     tl.check();
     for (int i = 1; i <= 3; ++i) {
@@ -193,7 +194,8 @@ void ChapterOpening::_build() {
         spawn(static_cast<size_t>(i), REVEAL, [row](StageActor& a) {
             if (row.act[0] != '\0') a.act(row.act, 0.45f, -1.0f);
         });
-        tl.call("cast sound", [row, i] { Sfx::play(row.sound, 1.0f + 0.06f * static_cast<float>(i), -4.0f); });
+        tl.call("cast sound",
+                [row, i] { Sfx::play(row.sound, 1.0f + 0.06f * static_cast<float>(i), -4.0f); });
         tl.wait(0.45);
     }
     tl.check();

@@ -51,7 +51,8 @@ StageTimeline& StageTimeline::check() {
 }
 
 StageTimeline& StageTimeline::append(std::vector<Step> steps) {
-    for (Step& s : steps) _steps.push_back(std::move(s));
+    for (Step& s : steps)
+        _steps.push_back(std::move(s));
     return *this;
 }
 
@@ -75,8 +76,10 @@ void StageTimeline::advance(double dt) {
         const std::shared_ptr<Tick> t = _branches[i];
         const bool done = !t || !*t || (*t)(dt);
         if (!*alive || _finished) return;
-        if (done) _branches.erase(_branches.begin() + static_cast<std::ptrdiff_t>(i));
-        else ++i;
+        if (done)
+            _branches.erase(_branches.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
     }
     if (!_tick) return;
     const std::shared_ptr<Tick> t = _tick;
@@ -116,7 +119,8 @@ const std::string& StageTimeline::current_label() const {
 std::vector<std::string> StageTimeline::labels() const {
     std::vector<std::string> out;
     out.reserve(_steps.size());
-    for (const Step& s : _steps) out.push_back(s.label);
+    for (const Step& s : _steps)
+        out.push_back(s.label);
     return out;
 }
 
@@ -146,16 +150,17 @@ StageTimeline::Tick StageTimeline::wait_tick(double seconds, std::function<bool(
 
 StageTimeline::Tick StageTimeline::over_tick(double seconds, std::function<void(float k)> frame,
                                              std::function<bool()> skipped) {
-    return [seconds, frame = std::move(frame), skipped = std::move(skipped), elapsed = 0.0](double dt) mutable {
-        if ((skipped && skipped()) || seconds <= 0.001) {
-            if (frame) frame(1.0f);
-            return true;
-        }
-        elapsed += dt;
-        const float k = static_cast<float>(std::clamp(elapsed / seconds, 0.0, 1.0));
-        if (frame) frame(k);
-        return elapsed >= seconds - 1e-9;
-    };
+    return
+        [seconds, frame = std::move(frame), skipped = std::move(skipped), elapsed = 0.0](double dt) mutable {
+            if ((skipped && skipped()) || seconds <= 0.001) {
+                if (frame) frame(1.0f);
+                return true;
+            }
+            elapsed += dt;
+            const float k = static_cast<float>(std::clamp(elapsed / seconds, 0.0, 1.0));
+            if (frame) frame(k);
+            return elapsed >= seconds - 1e-9;
+        };
 }
 
 } // namespace game

@@ -79,7 +79,8 @@ TEST_F(CutsceneInput, EachEventInEachSceneAndPhase) {
     InputEvent mouse_touch = InputEvent::make_touch(0, true, {640, 360});
     mouse_touch.emulated = true; // the mouse acting as a finger: its click is already counted
     const InputEvent pad_a = take(InputEvent::make_gamepad_button(engine::GamepadButton::A, true));
-    const InputEvent pad_b = take(InputEvent::make_gamepad_button(engine::GamepadButton::B, true)); // ui_cancel
+    const InputEvent pad_b =
+        take(InputEvent::make_gamepad_button(engine::GamepadButton::B, true)); // ui_cancel
     const InputEvent motion = take(InputEvent::make_mouse_motion({10, 10}, {1, 1}));
     ASSERT_TRUE(pad_b.is_action_pressed("ui_cancel"));
 
@@ -166,14 +167,17 @@ protected:
     static int cast_left(const BossCutscene* c) {
         int n = 0;
         for (const auto& ch : c->children())
-            if ((dynamic_cast<StageActor*>(ch.get()) || dynamic_cast<SpeechBubble*>(ch.get())) && !ch->is_freeing()) ++n;
+            if ((dynamic_cast<StageActor*>(ch.get()) || dynamic_cast<SpeechBubble*>(ch.get())) &&
+                !ch->is_freeing())
+                ++n;
         return n;
     }
     // The heroine's drawing shows no action and no glyph.
     static bool acting_idle(const Player* p) {
         for (const auto& ch : p->children())
             if (auto* skin = dynamic_cast<const RoduvArtSkin*>(ch.get()))
-                return skin->stage().kind().empty() && skin->stage().em_kind.empty() && !skin->stage().lying();
+                return skin->stage().kind().empty() && skin->stage().em_kind.empty() &&
+                       !skin->stage().lying();
         return false;
     }
     void end(BossCutscene* c) {
@@ -229,7 +233,8 @@ TEST_F(CutsceneTest, HoldingSpaceOrEForTheHoldTimeSkipsAnyPage) {
         int frames; // held this many frames of 1/100 s
         bool skips;
     };
-    const Case cases[] = {{Key::E, 54, false}, {Key::E, 55, true}, {Key::SPACE, 55, true}, {Key::Q, 80, false}};
+    const Case cases[] = {
+        {Key::E, 54, false}, {Key::E, 55, true}, {Key::SPACE, 55, true}, {Key::Q, 80, false}};
     for (const Case& cs : cases) {
         BossCutscene* c = play({.chapter = 0, .prologue = true});
         h.frames(10, 0.01);
@@ -309,15 +314,19 @@ TEST_F(CutsceneTest, MissingPicturesAndGoneActorsAreSkippedAndTheSceneEndsOnce) 
     };
     const Case cases[] = {
         {"no pictures", 2, false, nullptr, true},
-        {"heroine gone", 1, false, [this](BossCutscene*) {
+        {"heroine gone", 1, false,
+         [this](BossCutscene*) {
              hero->free_later();
              hero = nullptr;
-         }, true},
+         },
+         true},
         {"queen gone", 2, false, [](BossCutscene* c) { c->puppets().front()->free_later(); }, false},
-        {"farewell heroine gone", 3, true, [this](BossCutscene*) {
+        {"farewell heroine gone", 3, true,
+         [this](BossCutscene*) {
              hero->free_later();
              hero = nullptr;
-         }, true},
+         },
+         true},
     };
     const std::string root = engine::Resources::global().data_root();
     for (const Case& cs : cases) {
@@ -349,12 +358,13 @@ struct LengthCase {
     int chapter;
     bool victory;
     bool prologue;
-    double whole;   // the scene, start to on_done; 0: not checked
-    double play;    // the play's phase; 0: not checked
-    int timed;      // timed steps in what is checked (a frame of slack each)
+    double whole; // the scene, start to on_done; 0: not checked
+    double play;  // the play's phase; 0: not checked
+    int timed;    // timed steps in what is checked (a frame of slack each)
 };
 
-class CutsceneLength : public CutsceneTest, public ::testing::WithParamInterface<std::tuple<LengthCase, double>> {};
+class CutsceneLength : public CutsceneTest,
+                       public ::testing::WithParamInterface<std::tuple<LengthCase, double>> {};
 
 TEST_P(CutsceneLength, WithoutPressesEachWaitRoundedUpToWholeFrames) {
     const auto& [lc, dt] = GetParam();
@@ -398,7 +408,7 @@ struct SkipCase {
     const char* what;
     int chapter;
     bool victory;
-    Vec2 heroine_to;                                     // where her walk takes her (fractions); -1: she stays
+    Vec2 heroine_to;                                    // where her walk takes her (fractions); -1: she stays
     std::function<std::optional<Vec2>(int step)> point; // end point by the step skipped, in fractions
 };
 
@@ -446,7 +456,8 @@ TEST_F(CutsceneTest, SkipAtEveryStepOfEveryPlay) {
             const StageTimeline* tl = nullptr;
             for (const auto& ch : c->children())
                 if (auto* t = dynamic_cast<StageTimeline*>(ch.get())) tl = t;
-            while (done == 0 && !(c->phase() == "demo" && step_of(tl->current_label()) == s)) h.frames(1);
+            while (done == 0 && !(c->phase() == "demo" && step_of(tl->current_label()) == s))
+                h.frames(1);
             h.frames(1);
             c->input(key(Key::SPACE));
             h.frames(2);
@@ -458,7 +469,8 @@ TEST_F(CutsceneTest, SkipAtEveryStepOfEveryPlay) {
                 EXPECT_NEAR(at->x, p.x, 0.5f) << sc.what << " step " << s;
                 EXPECT_NEAR(at->y, p.y, 0.5f) << sc.what << " step " << s;
             }
-            const Vec2 her = sc.heroine_to.x < 0.0f ? Vec2{500.0f, 400.0f} : c->_pt(sc.heroine_to.x, sc.heroine_to.y);
+            const Vec2 her =
+                sc.heroine_to.x < 0.0f ? Vec2{500.0f, 400.0f} : c->_pt(sc.heroine_to.x, sc.heroine_to.y);
             EXPECT_NEAR(hero->global_position().x, her.x, 0.5f) << sc.what << " step " << s;
             EXPECT_NEAR(hero->global_position().y, her.y, 0.5f) << sc.what << " step " << s;
             EXPECT_EQ(cast_left(c), 0) << sc.what << " step " << s;
@@ -498,7 +510,11 @@ TEST_F(CutsceneTest, FarewellStandsBesideHerInsideTheRoomFacingHer) {
             if (!hero) hero = heroine();
             hero->set_global_position(o + *cs.her);
         }
-        BossCutscene* c = play({.chapter = 1, .victory = true, .origin = o, .size = cs.size, .with_heroine = cs.her.has_value()});
+        BossCutscene* c = play({.chapter = 1,
+                                .victory = true,
+                                .origin = o,
+                                .size = cs.size,
+                                .with_heroine = cs.her.has_value()});
         run_until([&] { return !c->puppets().empty() || done > 0; });
         ASSERT_FALSE(c->puppets().empty()) << cs.what;
         StageActor* boss = c->puppets().front().get();
@@ -521,20 +537,25 @@ TEST(CutsceneTables, CaptionsFitTheirLineAndSpeechFitsOneBubbleLine) {
     ASSERT_NE(font, nullptr);
     const float caption_w = StorybookPanel::CAPTION.size.x;
     std::vector<const CutsceneEntry*> all;
-    for (const auto& [c, e] : SCENES) all.push_back(&e);
-    for (const auto& [c, e] : VICTORIES) all.push_back(&e);
+    for (const auto& [c, e] : SCENES)
+        all.push_back(&e);
+    for (const auto& [c, e] : VICTORIES)
+        all.push_back(&e);
     for (const CutsceneEntry* e : all) {
         std::vector<const StoryPage*> pages;
-        for (const StoryPage& p : e->panels) pages.push_back(&p);
+        for (const StoryPage& p : e->panels)
+            pages.push_back(&p);
         pages.push_back(&e->finale);
         for (const StoryPage* p : pages) {
             EXPECT_FALSE(p->text.empty()) << p->art;
             EXPECT_LE(font->measure(p->text, StorybookPanel::CAPTION_SIZE).x, caption_w) << p->text;
         }
         std::vector<std::string> lines;
-        for (const auto& [k, l] : e->lines) lines.push_back(l);
+        for (const auto& [k, l] : e->lines)
+            lines.push_back(l);
         if (e->epilogue)
-            for (const auto& [k, l] : e->epilogue->lines) lines.push_back(l);
+            for (const auto& [k, l] : e->epilogue->lines)
+                lines.push_back(l);
         for (const std::string& l : lines) {
             EXPECT_FALSE(l.empty());
             EXPECT_LE(font->measure(l, SpeechBubble::FONT_SIZE).x, SpeechBubble::LINE_W) << l;
@@ -550,7 +571,8 @@ TEST_F(CutsceneArt, EveryPictureLoadsAndEveryCropLiesInsideIt) {
     std::vector<std::pair<std::string, engine::Rect>> pics;
     for (const auto* table : {&SCENES, &VICTORIES})
         for (const auto& [c, e] : *table) {
-            for (const StoryPage& p : e.panels) pics.emplace_back(p.art, p.crop);
+            for (const StoryPage& p : e.panels)
+                pics.emplace_back(p.art, p.crop);
             pics.emplace_back(e.finale.art, e.finale.crop);
             if (e.epilogue) pics.emplace_back(e.epilogue->art, engine::Rect{});
         }
@@ -571,7 +593,8 @@ TEST_F(CutsceneArt, EveryPictureLoadsAndEveryCropLiesInsideIt) {
 TEST(CutsceneTables, PuppetFacingFlagsMatchTheEnemyDrawings) {
     // Every regular enemy picture the scenes put on stage looks the way its own drawing says.
     std::vector<std::string> staged;
-    for (const ChapterOpening::CastRow& row : ChapterOpening::cast_rows()) staged.emplace_back(row.art);
+    for (const ChapterOpening::CastRow& row : ChapterOpening::cast_rows())
+        staged.emplace_back(row.art);
     staged.emplace_back("assets/enemies/card_painter.png");
     int compared = 0;
     for (const EnemyLook& look : EnemySkin::looks())

@@ -196,7 +196,8 @@ TEST_F(CutsceneRender, EveryStoryPageWithItsCaption) {
     std::vector<game::StoryPage> pages;
     for (const auto* table : {&game::SCENES, &game::VICTORIES})
         for (const auto& [chapter, e] : *table) {
-            for (const game::StoryPage& p : e.panels) pages.push_back(p);
+            for (const game::StoryPage& p : e.panels)
+                pages.push_back(p);
             pages.push_back(e.finale);
         }
     // Each page's sheet, cut from its frame at half size.
@@ -220,8 +221,9 @@ TEST_F(CutsceneRender, EveryStoryPageWithItsCaption) {
         engine::Image cut(static_cast<int>(sheet_rect.size.x), static_cast<int>(sheet_rect.size.y));
         for (int y = 0; y < cut.height(); ++y)
             for (int x = 0; x < cut.width(); ++x)
-                cut.set_pixel(x, y, f.get_pixel(x + static_cast<int>(sheet_rect.position.x),
-                                                y + static_cast<int>(sheet_rect.position.y)));
+                cut.set_pixel(x, y,
+                              f.get_pixel(x + static_cast<int>(sheet_rect.position.x),
+                                          y + static_cast<int>(sheet_rect.position.y)));
         const int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
         blit(sheet, cut.resized(cw, ch), 8 + col * (cw + 8), 8 + row * (ch + 8));
         EXPECT_NE(panel->texture(), nullptr) << pages[i].art;

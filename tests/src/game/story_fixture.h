@@ -76,7 +76,8 @@ protected:
     }
 
     /// Runs frames of `dt` until `done()` or `limit` seconds; returns the seconds run.
-    template <class F> double run_until(F done, double dt = test_support::HeadlessTree::FRAME, double limit = 60.0) {
+    template <class F>
+    double run_until(F done, double dt = test_support::HeadlessTree::FRAME, double limit = 60.0) {
         double t = 0.0;
         while (!done() && t < limit) {
             h.frames(1, dt);

@@ -23,8 +23,8 @@ struct GameRun {
 
 GameRun run_game(const std::string& args, int frames = 14400) {
     const std::string err_path = test_env::scratch_path("sandbox_story_stderr.txt");
-    const std::string cmd = "'" + test_env::game_exe() + "' --headless --frames " + std::to_string(frames) + " --scene sandbox --trace " +
-                            args + " 2>'" + err_path + "'";
+    const std::string cmd = "'" + test_env::game_exe() + "' --headless --frames " + std::to_string(frames) +
+                            " --scene sandbox --trace " + args + " 2>'" + err_path + "'";
     GameRun r;
     if (FILE* pipe = popen(cmd.c_str(), "r")) {
         char buf[1024];

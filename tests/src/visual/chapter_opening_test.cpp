@@ -70,8 +70,10 @@ TEST_F(OpeningTest, LastsItsLengthAtEachRateWithAndWithoutHer) {
         int timed;
     };
     // Without her the three walks take no time: 8.44 - (1.15 + 0.55 + 0.55).
-    const Case cases[] = {{1.0 / 60.0, true, 8.44, 16}, {1.0 / 30.0, true, 8.44, 16},
-                          {1.0 / 60.0, false, 6.19, 13}, {1.0 / 30.0, false, 6.19, 13}};
+    const Case cases[] = {{1.0 / 60.0, true, 8.44, 16},
+                          {1.0 / 30.0, true, 8.44, 16},
+                          {1.0 / 60.0, false, 6.19, 13},
+                          {1.0 / 30.0, false, 6.19, 13}};
     for (const Case& c : cases) {
         if (c.heroine && !hero) hero = heroine(ChapterOpening::DOOR);
         if (hero) hero->set_global_position(ChapterOpening::DOOR);
@@ -165,7 +167,9 @@ TEST_F(OpeningTest, EachChapterBringsOnItsCastLookingAtHer) {
     for (int chapter : {1, 2, 3, 4, 5, 0, 9}) {
         ChapterOpening* o = open(chapter);
         const ChapterOpening::CastRow& row = ChapterOpening::row_of(chapter);
-        EXPECT_EQ(std::string(row.art), std::string(ChapterOpening::cast_rows()[chapter >= 1 && chapter <= 5 ? chapter - 1 : 0].art));
+        EXPECT_EQ(
+            std::string(row.art),
+            std::string(ChapterOpening::cast_rows()[chapter >= 1 && chapter <= 5 ? chapter - 1 : 0].art));
         h.run_for(8.3);
         ASSERT_EQ(o->puppets().size(), 4u) << chapter;
         for (size_t i = 0; i < 4; ++i) {

@@ -54,7 +54,8 @@ TEST(StageTimeline, WaitsRoundUpToWholeFramesAtEachRate) {
     for (const Case& c : cases) {
         HeadlessTree h;
         Scene s = make_scene(h);
-        for (double w : c.waits) s.tl->wait(w);
+        for (double w : c.waits)
+            s.tl->wait(w);
         s.tl->start();
         const int n = frames_to_finish(h, s.tl, c.dt);
         EXPECT_EQ(n, c.frames) << c.dt;
@@ -113,9 +114,7 @@ TEST(StageTimeline, BranchRunsBesideTheMainListAndStopsAtTheFinish) {
     Scene s = make_scene(h);
     int branch_frames = 0, main_frames = 0;
     s.tl->then("with bubble", [&]() -> StageTimeline::Tick {
-        s.tl->branch([&]() -> StageTimeline::Tick {
-            return [&](double) { return ++branch_frames >= 100; };
-        });
+        s.tl->branch([&]() -> StageTimeline::Tick { return [&](double) { return ++branch_frames >= 100; }; });
         return [&](double) { return ++main_frames >= 10; };
     });
     s.tl->start();
