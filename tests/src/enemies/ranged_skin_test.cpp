@@ -1,6 +1,7 @@
 // The drawings of the ranged enemies, their projectiles and the phantom, on the recording canvas:
 // the nutcracker's barrel, glow, tint and bar; the ladle's lift, pots and reticle; the pot's ring;
-// the shell's scale; the phantom's program values, blink, bar and prints.
+// the shell's scale; the phantom's program values, blink, bar and prints; the projectiles'
+// stand-ins without their pictures.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "engine/render/frame_recorder.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/resource/resources.h"
 #include "src/enemies/cheshire_phantom.h"
 #include "src/enemies/nutcracker.h"
 #include "src/enemies/soup_ladle.h"
@@ -23,7 +25,9 @@
 #include "src/visual/soup_ladle_skin.h"
 #include "src/visual/windup_shell_skin.h"
 #include "tests/src/enemies/kinds_fixture.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/recorded_frame.h"
+#include "tests/support/test_env.h"
 
 namespace enemy_test {
 namespace {
@@ -290,6 +294,29 @@ TEST_F(RangedSkinTest, ThePhantomsPrintsLieBehindItOnTheirWorldPointsInBothFacin
         EXPECT_NEAR(at.y, print.y + 4.0f * p->skin()->scale.y, 0.05f);
         EXPECT_NEAR(circles[0]->color.a, 0.32f, 1e-4f);
     }
+}
+
+TEST_F(RangedSkinTest, WithoutTheirPicturesPotsAndShellsAreOutlinedDiscsToldOnce) {
+    test_support::LogCapture log;
+    const std::string root = engine::Resources::global().data_root();
+    engine::Resources::global().set_data_root(test_env::scratch_path("no_pictures"));
+    for (int i = 0; i < 2; ++i) {
+        game::ThrownPot::lob(*tree.root(), {200.0f + 100.0f * static_cast<float>(i), 300}, {}, {700, 300});
+        auto s = std::make_unique<game::WindupShell>();
+        s->position = {200.0f + 100.0f * static_cast<float>(i), 500};
+        h.add(std::move(s));
+    }
+    steps(1);
+    for (const char* name : {"ThrownPotSkin", "WindupShellSkin"}) {
+        SCOPED_TRACE(name);
+        const auto cmds = drawn(name);
+        EXPECT_TRUE(of_kind(cmds, DrawKind::IMAGE).empty());
+        EXPECT_EQ(of_kind(cmds, DrawKind::CIRCLE).size(), 2u);
+        EXPECT_EQ(of_kind(cmds, DrawKind::ARC).size(), 2u) << "each disc outlined";
+    }
+    EXPECT_EQ(log.count_containing("thrown_pot.png，"), 1u);
+    EXPECT_EQ(log.count_containing("windup_shell.png，"), 1u);
+    engine::Resources::global().set_data_root(root);
 }
 
 } // namespace
