@@ -15,10 +15,10 @@ target_sources(game_tests PRIVATE
 # The prologue's fall.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/drop_intro_test.cpp)
-# The storybook scenes drawn for real.
-target_sources(render_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cutscene_render_test.cpp)
 # The escape corridor, its walls and its guide.
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/escape_run_test.cpp)
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/escape_render_test.cpp)
+# The storybook scenes drawn for real.
+target_sources(render_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/cutscene_render_test.cpp)
