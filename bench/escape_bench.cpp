@@ -101,7 +101,8 @@ void BM_EscapeFrame(benchmark::State& state) {
         s.step();
         recorder.record(s.tree, vp);
         benchmark::DoNotOptimize(recorder.command_count());
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         worst = std::max(worst, ms);
         most_stepping = std::max(most_stepping, s.stepping());
     }

@@ -12,9 +12,13 @@ namespace game {
 
 using engine::Vec2;
 
-EscapeMirrorWall::EscapeMirrorWall() : engine::PlacedNode("EscapeMirrorWall") { draw_order = DRAW_ORDER; }
+EscapeMirrorWall::EscapeMirrorWall() : engine::PlacedNode("EscapeMirrorWall") {
+    draw_order = DRAW_ORDER;
+}
 
-float EscapeMirrorWall::gap_center_y(int i) const { return global_position().y + gap_offset(i); }
+float EscapeMirrorWall::gap_center_y(int i) const {
+    return global_position().y + gap_offset(i);
+}
 
 int EscapeMirrorWall::bump_count(int i) const {
     return i >= 0 && i < GAPS ? _bumps[static_cast<size_t>(i)] : 0;
@@ -30,7 +34,8 @@ void EscapeMirrorWall::on_enter() {
         const float top = -width * 0.5f, bottom = width * 0.5f;
         const float a_end = open - GAP_H * 0.5f, b_start = open + GAP_H * 0.5f;
         if (a_end - top > 1.0f) body->add_rect({height, a_end - top}, {0.0f, (top + a_end) * 0.5f});
-        if (bottom - b_start > 1.0f) body->add_rect({height, bottom - b_start}, {0.0f, (b_start + bottom) * 0.5f});
+        if (bottom - b_start > 1.0f)
+            body->add_rect({height, bottom - b_start}, {0.0f, (b_start + bottom) * 0.5f});
         _body = add_child(std::move(body));
     }
     if (!find_child("Skin")) {
@@ -55,8 +60,9 @@ void EscapeMirrorWall::update(double dt) {
         _cooldown[k] = BUMP_COOLDOWN;
         ++_bumps[k];
         Sfx::play("pick", 0.8f, -6.0f);
-        GameTrace::event("escape_wall",
-                         {{"kind", "mirror"}, {"pane", std::to_string(i)}, {"bumps", std::to_string(_bumps[k])}});
+        GameTrace::event(
+            "escape_wall",
+            {{"kind", "mirror"}, {"pane", std::to_string(i)}, {"bumps", std::to_string(_bumps[k])}});
         return;
     }
 }

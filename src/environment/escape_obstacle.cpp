@@ -13,7 +13,9 @@ namespace game {
 
 using engine::Vec2;
 
-EscapeObstacle::EscapeObstacle() : engine::PlacedNode("EscapeObstacle") { draw_order = DRAW_ORDER; }
+EscapeObstacle::EscapeObstacle() : engine::PlacedNode("EscapeObstacle") {
+    draw_order = DRAW_ORDER;
+}
 
 std::array<float, EscapeObstacle::SAMPLES> EscapeObstacle::sample_shares() {
     std::array<float, SAMPLES> s{};
@@ -49,12 +51,17 @@ float EscapeObstacle::_level(bool red) const {
     return best;
 }
 
-float EscapeObstacle::red_level() const { return _level(true); }
-float EscapeObstacle::blue_level() const { return _level(false); }
+float EscapeObstacle::red_level() const {
+    return _level(true);
+}
+float EscapeObstacle::blue_level() const {
+    return _level(false);
+}
 
 bool EscapeObstacle::in_touch_range(Vec2 p) const {
     const Vec2 c = global_position();
-    return std::fabs(p.y - c.y) <= width * 0.5f + TOUCH_SPAN_PAD && std::fabs(p.x - c.x) <= height * 0.5f + TOUCH_PAD;
+    return std::fabs(p.y - c.y) <= width * 0.5f + TOUCH_SPAN_PAD &&
+           std::fabs(p.x - c.x) <= height * 0.5f + TOUCH_PAD;
 }
 
 void EscapeObstacle::shatter() {

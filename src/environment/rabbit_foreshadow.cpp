@@ -13,13 +13,17 @@ RabbitForeshadow::RabbitForeshadow() : engine::PlacedNode("RabbitForeshadow") {}
 
 RabbitForeshadow::~RabbitForeshadow() = default;
 
-WhiteRabbit* RabbitForeshadow::rabbit() const { return _rabbit.get(); }
+WhiteRabbit* RabbitForeshadow::rabbit() const {
+    return _rabbit.get();
+}
 
 bool RabbitForeshadow::should_run(int chapter) {
     return chapter >= FIRST_CHAPTER && !was_shown(chapter);
 }
 
-void RabbitForeshadow::mark_shown(int chapter) { _shown.insert(chapter); }
+void RabbitForeshadow::mark_shown(int chapter) {
+    _shown.insert(chapter);
+}
 
 float RabbitForeshadow::cross_y(int chapter) {
     const int m = ((chapter % 3) + 3) % 3;
@@ -44,7 +48,8 @@ void RabbitForeshadow::update(double dt) {
     _elapsed += dt;
     position.x = x_at(_elapsed);
     if (WhiteRabbit* r = _rabbit.get())
-        r->chase_target(global_position() + engine::Vec2{RABBIT_AHEAD, 0.0f}, static_cast<float>(dt), RABBIT_TOP_SPEED);
+        r->chase_target(global_position() + engine::Vec2{RABBIT_AHEAD, 0.0f}, static_cast<float>(dt),
+                        RABBIT_TOP_SPEED);
     if (_elapsed >= CROSS_TIME && !is_freeing()) free_later();
 }
 

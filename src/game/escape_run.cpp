@@ -37,8 +37,12 @@ constexpr Color PAPER{0.93f, 0.91f, 0.87f, 1.0f};
 constexpr Color SEAM_INK{0.18f, 0.16f, 0.16f, 1.0f};
 constexpr Color WIND_MARK{0.2f, 0.3f, 0.5f, 1.0f};
 
-std::string num(int v) { return std::to_string(v); }
-std::string num(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+std::string num(int v) {
+    return std::to_string(v);
+}
+std::string num(float v) {
+    return std::to_string(static_cast<int>(std::lround(v)));
+}
 std::string secs(double t) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", t);
@@ -68,14 +72,17 @@ public:
 // Three rows of six strokes showing where a vent's air runs, darker and longer downwind.
 class WindMarks : public engine::PlacedNode {
 public:
-    explicit WindMarks(Rect box) : engine::PlacedNode("WindMarks"), _box(box) { draw_order = EscapeRun::Z_WIND; }
+    explicit WindMarks(Rect box) : engine::PlacedNode("WindMarks"), _box(box) {
+        draw_order = EscapeRun::Z_WIND;
+    }
     void draw(engine::Canvas& canvas) override {
         for (float share : {0.24f, 0.5f, 0.76f}) {
             const float y = _box.position.y + _box.size.y * share;
             for (int j = 0; j < 6; ++j) {
                 const float t = static_cast<float>(j) / 5.0f;
                 const float x = _box.position.x + 12.0f + 180.0f * t;
-                canvas.rect(Rect{{x, y - 1.5f}, {12.0f + 18.0f * t, 3.0f}}, WIND_MARK.with_alpha(0.24f + 0.26f * t));
+                canvas.rect(Rect{{x, y - 1.5f}, {12.0f + 18.0f * t, 3.0f}},
+                            WIND_MARK.with_alpha(0.24f + 0.26f * t));
             }
         }
     }
@@ -86,9 +93,12 @@ private:
 
 const char* obstacle_kind(EscapeRun::Item k) {
     switch (k) {
-    case EscapeRun::Item::ROSE: return EscapeObstacle::KIND_ROSE;
-    case EscapeRun::Item::CURTAIN: return EscapeObstacle::KIND_CURTAIN;
-    default: return EscapeObstacle::KIND_BARRIER;
+    case EscapeRun::Item::ROSE:
+        return EscapeObstacle::KIND_ROSE;
+    case EscapeRun::Item::CURTAIN:
+        return EscapeObstacle::KIND_CURTAIN;
+    default:
+        return EscapeObstacle::KIND_BARRIER;
     }
 }
 
@@ -126,7 +136,9 @@ float EscapeRun::void_factor(const Segment& row, float ramp, bool start_hold, bo
     return row.base + (row.peak - row.base) * ramp;
 }
 
-float EscapeRun::blue_slow(float b) { return 1.0f - (1.0f - BLUE_SLOW) * std::min(1.0f, b / BLUE_THRESH); }
+float EscapeRun::blue_slow(float b) {
+    return 1.0f - (1.0f - BLUE_SLOW) * std::min(1.0f, b / BLUE_THRESH);
+}
 
 std::array<float, EscapeRun::BLUE_SAMPLES> EscapeRun::blue_sample_ys() {
     std::array<float, BLUE_SAMPLES> ys{};
@@ -152,7 +164,8 @@ float EscapeRun::mirror_weight(float dxw) {
 }
 
 float EscapeRun::zoom_for(float speed, float gap) {
-    const float z = 1.0f + 0.06f * std::clamp(speed / 320.0f, 0.0f, 1.0f) + 0.07f * std::clamp(1.0f - gap / 420.0f, 0.0f, 1.0f);
+    const float z = 1.0f + 0.06f * std::clamp(speed / 320.0f, 0.0f, 1.0f) +
+                    0.07f * std::clamp(1.0f - gap / 420.0f, 0.0f, 1.0f);
     return std::min(z, 1.13f);
 }
 
@@ -165,7 +178,8 @@ Vec2 EscapeRun::target_for(Vec2 at, Vec2 vel, Vec2 view, float z) {
     // Upright, the corridor is lower than the view at zoom 1: it is followed only while the
     // view fits inside it, else the view stays on the middle line.
     const float half_y = view.y * 0.5f / zoom;
-    const float y = half_y * 2.0f <= SEG_H ? std::clamp(at.y + 0.35f * lead.y, half_y, SEG_H - half_y) : AXIS_Y;
+    const float y =
+        half_y * 2.0f <= SEG_H ? std::clamp(at.y + 0.35f * lead.y, half_y, SEG_H - half_y) : AXIS_Y;
     return {x, y};
 }
 
@@ -198,7 +212,8 @@ void EscapeRun::begin(engine::CharacterBody* player, float base_speed) {
     _rabbit = add_child(std::move(rabbit));
     if (player) _last_px = player->global_position().x;
 
-    if (PaintRenderer* r = renderer(0)) r->throw_paint(TEACH_AT, PaintColor::BLUE, TEACH_RADIUS, TEACH_AMOUNT);
+    if (PaintRenderer* r = renderer(0))
+        r->throw_paint(TEACH_AT, PaintColor::BLUE, TEACH_RADIUS, TEACH_AMOUNT);
 
     checkpoint = 0;
     seg = 0;
@@ -222,8 +237,8 @@ void EscapeRun::_build_segment(int i) {
         float px_per_unit = 1.0f;
         if (tree())
             if (const auto* vp = tree()->find_service<engine::Viewport>()) px_per_unit = vp->view_scale();
-        const int load = std::clamp(static_cast<int>(std::ceil(BG_DRAW_W * std::max(px_per_unit, 0.25f))), 256,
-                                    static_cast<int>(BG_ART_W));
+        const int load = std::clamp(static_cast<int>(std::ceil(BG_DRAW_W * std::max(px_per_unit, 0.25f))),
+                                    256, static_cast<int>(BG_ART_W));
         std::shared_ptr<engine::Texture> tex = res.load_texture(bg, load);
         if (tex && tex->width() > 0) {
             auto sprite = std::make_unique<engine::Sprite>("Backdrop");
@@ -326,8 +341,12 @@ PaintRenderer* EscapeRun::renderer(int i) const {
     return _renderers[static_cast<size_t>(i)].get();
 }
 
-VoidFront* EscapeRun::void_front() const { return _front.get(); }
-WhiteRabbit* EscapeRun::rabbit() const { return _rabbit.get(); }
+VoidFront* EscapeRun::void_front() const {
+    return _front.get();
+}
+WhiteRabbit* EscapeRun::rabbit() const {
+    return _rabbit.get();
+}
 
 int EscapeRun::active_renderers() const {
     int n = 0;
@@ -476,7 +495,8 @@ void EscapeRun::_steer_rabbit(double dt) {
                 AXIS_Y - 46.0f + 26.0f * static_cast<float>(std::sin(1.6 * _bob_clock))};
     const EscapeMirrorWall* mirror = nullptr;
     for (const auto& h : _mirrors)
-        if (const EscapeMirrorWall* m = h.get(); m && std::fabs(m->global_position().x - rp.x) <= RABBIT_GIVEUP_DIST) {
+        if (const EscapeMirrorWall* m = h.get();
+            m && std::fabs(m->global_position().x - rp.x) <= RABBIT_GIVEUP_DIST) {
             mirror = m;
             break;
         }
@@ -513,9 +533,12 @@ void EscapeRun::_rabbit_gestures(double dt) {
         _idle = 0.0;
         _idle_ref = px;
     }
-    if (gap() < RABBIT_WAVE_GAP) rabbit->set_gesture(WhiteRabbit::GEST_WAVE, WhiteRabbit::GEST_DUR);
-    else if (_knock > 0.0) rabbit->set_gesture(WhiteRabbit::GEST_KNOCK, static_cast<float>(KNOCK_T));
-    else if (_idle > RABBIT_IDLE_T) rabbit->set_gesture(WhiteRabbit::GEST_STOMP, WhiteRabbit::GEST_DUR);
+    if (gap() < RABBIT_WAVE_GAP)
+        rabbit->set_gesture(WhiteRabbit::GEST_WAVE, WhiteRabbit::GEST_DUR);
+    else if (_knock > 0.0)
+        rabbit->set_gesture(WhiteRabbit::GEST_KNOCK, static_cast<float>(KNOCK_T));
+    else if (_idle > RABBIT_IDLE_T)
+        rabbit->set_gesture(WhiteRabbit::GEST_STOMP, WhiteRabbit::GEST_DUR);
 }
 
 void EscapeRun::_step_checkpoint() {
@@ -538,8 +561,9 @@ void EscapeRun::_caught() {
     _fail_clock = 0.0;
     running = false;
     const float px = _player.get() ? _player.get()->global_position().x : 0.0f;
-    GameTrace::event("escape_caught",
-                     {{"seg", num(checkpoint)}, {"x", num(px)}, {"front", num(front_x)}, {"t", secs(_clock)}});
+    GameTrace::event(
+        "escape_caught",
+        {{"seg", num(checkpoint)}, {"x", num(px)}, {"front", num(front_x)}, {"t", secs(_clock)}});
     if (on_fail) on_fail();
 }
 
@@ -553,14 +577,16 @@ void EscapeRun::_respawn() {
     place_player({seg_left(i) + START_X, AXIS_Y});
     front_x = seg_left(i) - 210.0f;
     if (VoidFront* f = _front.get()) f->set_front(front_x);
-    if (WhiteRabbit* rabbit = _rabbit.get()) rabbit->set_global_position(Vec2{seg_left(i), 0.0f} + RABBIT_RESPAWN);
+    if (WhiteRabbit* rabbit = _rabbit.get())
+        rabbit->set_global_position(Vec2{seg_left(i), 0.0f} + RABBIT_RESPAWN);
     if (const engine::CharacterBody* p = _player.get()) _last_px = p->global_position().x;
     _start_hold = RESPAWN_HOLD;
     _failing = false;
     running = true;
     _step_activity();
     const Vec2 at = _player.get() ? _player.get()->global_position() : Vec2{};
-    GameTrace::event("escape_respawn", {{"seg", num(i)}, {"x", num(at.x)}, {"y", num(at.y)}, {"t", secs(_clock)}});
+    GameTrace::event("escape_respawn",
+                     {{"seg", num(i)}, {"x", num(at.x)}, {"y", num(at.y)}, {"t", secs(_clock)}});
 }
 
 void EscapeRun::finish() {

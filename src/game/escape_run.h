@@ -67,14 +67,18 @@ public:
         float w;
     };
     static constexpr std::array<Content, 24> CONTENT{{
-        {0, 300.0f, Item::BARRIER, 0.55f}, {0, 520.0f, Item::DASH, 1.0f},    {0, 740.0f, Item::MIRROR, 1.0f},
-        {0, 980.0f, Item::BARRIER, 0.55f}, {1, 280.0f, Item::PUDDLE, 1.0f},  {1, 480.0f, Item::BARRIER, 0.55f},
-        {1, 700.0f, Item::PUDDLE, 1.0f},   {1, 920.0f, Item::DASH, 1.0f},    {2, 300.0f, Item::VENT, 1.0f},
-        {2, 520.0f, Item::BARRIER, 0.55f}, {2, 730.0f, Item::BARRIER, 0.55f}, {2, 950.0f, Item::DASH, 1.0f},
-        {3, 280.0f, Item::ROSE, 0.55f},    {3, 500.0f, Item::PUDDLE, 1.0f},  {3, 700.0f, Item::BARRIER, 0.55f},
-        {3, 940.0f, Item::ROSE, 1.0f},     {4, 320.0f, Item::VENT, 1.0f},    {4, 520.0f, Item::BARRIER, 0.55f},
-        {4, 700.0f, Item::PUDDLE, 1.0f},   {4, 880.0f, Item::BARRIER, 1.0f}, {5, 240.0f, Item::CURTAIN, 0.7f},
-        {5, 440.0f, Item::CURTAIN, 0.7f},  {5, 640.0f, Item::CURTAIN, 0.7f}, {5, 840.0f, Item::DASH, 1.0f},
+        {0, 300.0f, Item::BARRIER, 0.55f}, {0, 520.0f, Item::DASH, 1.0f},
+        {0, 740.0f, Item::MIRROR, 1.0f},   {0, 980.0f, Item::BARRIER, 0.55f},
+        {1, 280.0f, Item::PUDDLE, 1.0f},   {1, 480.0f, Item::BARRIER, 0.55f},
+        {1, 700.0f, Item::PUDDLE, 1.0f},   {1, 920.0f, Item::DASH, 1.0f},
+        {2, 300.0f, Item::VENT, 1.0f},     {2, 520.0f, Item::BARRIER, 0.55f},
+        {2, 730.0f, Item::BARRIER, 0.55f}, {2, 950.0f, Item::DASH, 1.0f},
+        {3, 280.0f, Item::ROSE, 0.55f},    {3, 500.0f, Item::PUDDLE, 1.0f},
+        {3, 700.0f, Item::BARRIER, 0.55f}, {3, 940.0f, Item::ROSE, 1.0f},
+        {4, 320.0f, Item::VENT, 1.0f},     {4, 520.0f, Item::BARRIER, 0.55f},
+        {4, 700.0f, Item::PUDDLE, 1.0f},   {4, 880.0f, Item::BARRIER, 1.0f},
+        {5, 240.0f, Item::CURTAIN, 0.7f},  {5, 440.0f, Item::CURTAIN, 0.7f},
+        {5, 640.0f, Item::CURTAIN, 0.7f},  {5, 840.0f, Item::DASH, 1.0f},
     }};
 
     // --- the chase ---

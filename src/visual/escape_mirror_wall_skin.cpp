@@ -20,7 +20,9 @@ Rect EscapeMirrorWallSkin::slot_of(const EscapeMirrorWall& wall, int i) {
     return Rect{{-h * 0.5f - 5.0f, wall.gap_offset(i) - gh * 0.5f}, {h + 10.0f, gh}};
 }
 
-int EscapeMirrorWallSkin::cracks_drawn(int bumps) { return std::clamp(bumps, 0, MAX_CRACKS); }
+int EscapeMirrorWallSkin::cracks_drawn(int bumps) {
+    return std::clamp(bumps, 0, MAX_CRACKS);
+}
 
 void EscapeMirrorWallSkin::draw(engine::Canvas& canvas) {
     const EscapeMirrorWall* wall = target.get();
@@ -32,8 +34,8 @@ void EscapeMirrorWallSkin::draw(engine::Canvas& canvas) {
     for (int i = 0; i < EscapeMirrorWall::GAPS; ++i) {
         const bool open = wall->is_real(i);
         const Rect s = slot_of(*wall, i);
-        const Color glass = open ? Color{GLASS_DEEP.r * 0.72f, GLASS_DEEP.g * 0.72f, GLASS_DEEP.b * 0.72f, 1.0f}
-                                 : GLASS_DEEP;
+        const Color glass =
+            open ? Color{GLASS_DEEP.r * 0.72f, GLASS_DEEP.g * 0.72f, GLASS_DEEP.b * 0.72f, 1.0f} : GLASS_DEEP;
         canvas.rect(s, glass);
         canvas.rect(s, FRAME_LIT, false, 3.0f);
         const float left = s.position.x, top = s.position.y, sw = s.size.x, sh = s.size.y;

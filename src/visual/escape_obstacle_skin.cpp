@@ -22,19 +22,25 @@ constexpr int RING_SEGMENTS = 20;
 
 EscapeObstacleSkin::EscapeObstacleSkin() : engine::PlacedNode("Skin") {}
 
-int EscapeObstacleSkin::row_count(float w) { return std::max(3, static_cast<int>(w / 45.0f)); }
+int EscapeObstacleSkin::row_count(float w) {
+    return std::max(3, static_cast<int>(w / 45.0f));
+}
 
 float EscapeObstacleSkin::row_y(float w, int i, int n) {
     return -w * 0.5f + 14.0f + (w - 28.0f) * static_cast<float>(i) / static_cast<float>(std::max(1, n - 1));
 }
 
-int EscapeObstacleSkin::rose_count(float w) { return std::max(2, static_cast<int>(w / 150.0f)); }
+int EscapeObstacleSkin::rose_count(float w) {
+    return std::max(2, static_cast<int>(w / 150.0f));
+}
 
 void EscapeObstacleSkin::draw(engine::Canvas& canvas) {
     const EscapeObstacle* o = target.get();
     if (!o) return;
-    if (o->is_broken()) _draw_broken(canvas, *o);
-    else _draw_intact(canvas, *o);
+    if (o->is_broken())
+        _draw_broken(canvas, *o);
+    else
+        _draw_intact(canvas, *o);
 }
 
 void EscapeObstacleSkin::_draw_intact(engine::Canvas& canvas, const EscapeObstacle& o) {
@@ -47,8 +53,8 @@ void EscapeObstacleSkin::_draw_intact(engine::Canvas& canvas, const EscapeObstac
     if (heat > 0.03f) canvas.rect(page, HEAT.with_alpha(0.16f * heat));
     if (ice > 0.03f) canvas.rect(page, FROST.with_alpha(0.26f * ice));
     canvas.rect(page, INK, false, 2.6f);
-    canvas.rect(Rect{page.position + Vec2{4.0f, 4.0f}, page.size - Vec2{8.0f, 8.0f}}, INK.with_alpha(0.42f), false,
-                1.2f);
+    canvas.rect(Rect{page.position + Vec2{4.0f, 4.0f}, page.size - Vec2{8.0f, 8.0f}}, INK.with_alpha(0.42f),
+                false, 1.2f);
 
     const int n = row_count(w);
     const Color rule = (ice > 0.5f ? FROST : INK).with_alpha(0.46f);
@@ -66,7 +72,8 @@ void EscapeObstacleSkin::_draw_intact(engine::Canvas& canvas, const EscapeObstac
     if (rose) {
         const int m = rose_count(w);
         for (int j = 0; j < m; ++j) {
-            const float y = -w * 0.5f + 46.0f + (w - 92.0f) * static_cast<float>(j) / static_cast<float>(std::max(1, m - 1));
+            const float y = -w * 0.5f + 46.0f +
+                            (w - 92.0f) * static_cast<float>(j) / static_cast<float>(std::max(1, m - 1));
             const float x = j % 2 == 0 ? h * 0.5f + 4.0f : -h * 0.5f - 4.0f;
             canvas.circle({x, y + 19.5f}, 6.0f, LEAF);
             canvas.circle({x, y}, 13.0f, ice > 0.5f ? FROST : PETAL);

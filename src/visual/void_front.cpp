@@ -29,7 +29,9 @@ float VoidFront::bubble_radius(double t, int i) {
     return 3.0f + 2.4f * static_cast<float>(std::sin(3.1 * t + 0.7 * i));
 }
 
-void VoidFront::update(double dt) { _t += dt; }
+void VoidFront::update(double dt) {
+    _t += dt;
+}
 
 void VoidFront::_band(const Line& a, const Line& b, engine::Color c) {
     _tris.clear();

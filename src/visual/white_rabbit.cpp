@@ -22,7 +22,9 @@ constexpr float SHADOW_SQUEEZE = 0.3f;
 constexpr float SHADOW_ALPHA = 0.3f;
 } // namespace
 
-WhiteRabbit::WhiteRabbit() : StageActor("WhiteRabbit") { target_h = TARGET_H; }
+WhiteRabbit::WhiteRabbit() : StageActor("WhiteRabbit") {
+    target_h = TARGET_H;
+}
 
 void WhiteRabbit::on_enter() {
     StageActor::on_enter();
@@ -83,8 +85,8 @@ Affine2 WhiteRabbit::rabbit_transform() const {
     const Vec2 body_scale{fx * (1.0f + 0.04f * _squash), (1.0f + flex) * (1.0f - 0.05f * _squash) * gf};
     const Vec2 pivot{0.0f, -PIVOT_UP * TARGET_H};
     const Vec2 offset{sx, sy - lift - airlift - _gait_lift - _bob - rise};
-    return Affine2::from_translation(pivot + offset) * Affine2::from_rotation(r) * Affine2::from_translation(-pivot) *
-           Affine2::from_scale(body_scale);
+    return Affine2::from_translation(pivot + offset) * Affine2::from_rotation(r) *
+           Affine2::from_translation(-pivot) * Affine2::from_scale(body_scale);
 }
 
 void WhiteRabbit::draw(engine::Canvas& canvas) {

@@ -55,7 +55,7 @@ TEST_F(EscapeWallTest, PaperWallsBreakHeatAndFreezeByThePaintAndHerApproach) {
         float width;
         PaintValue paint;
         float amount;
-        float paint_dy;  // where the paint lies along the wall, from its centre
+        float paint_dy; // where the paint lies along the wall, from its centre
         float paint_r;
         float her_dx;    // where she stands or runs, from the wall's centre line
         float her_speed; // px/s along x, toward the wall
@@ -64,19 +64,32 @@ TEST_F(EscapeWallTest, PaperWallsBreakHeatAndFreezeByThePaintAndHerApproach) {
         float ice;
     };
     const Case cases[] = {
-        {"barrier, red at a sample", "barrier", 334.4f, PaintColor::RED, 1.0f, 0.0f, 40.0f, -200.0f, 0.0f, true, 1.0f, 0.0f},
-        {"barrier, red on its last sample", "barrier", 608.0f, PaintColor::RED, 1.0f, 243.2f, 30.0f, -200.0f, 0.0f, true, 1.0f, 0.0f},
-        {"barrier, red between samples", "barrier", 608.0f, PaintColor::RED, 1.0f, 60.8f, 30.0f, -200.0f, 0.0f, false, 0.0f, 0.0f},
-        {"barrier, weak red warms it", "barrier", 334.4f, PaintColor::RED, 0.15f, 0.0f, 40.0f, -200.0f, 0.0f, false, 0.5f, 0.0f},
-        {"barrier ignores blue", "barrier", 334.4f, PaintColor::BLUE, 1.0f, 0.0f, 40.0f, -30.0f, 200.0f, false, 0.0f, 0.0f},
-        {"rose burns on red", "rose", 334.4f, PaintColor::RED, 1.0f, 0.0f, 40.0f, -200.0f, 0.0f, true, 1.0f, 0.0f},
-        {"frozen rose, she stands against it", "rose", 334.4f, PaintColor::BLUE, 1.0f, 0.0f, 40.0f, -26.0f, 0.0f, false, 0.0f, 1.0f},
-        {"frozen rose, she runs into it", "rose", 334.4f, PaintColor::BLUE, 1.0f, 0.0f, 40.0f, -40.0f, 150.0f, true, 0.0f, 1.0f},
-        {"frozen rose, she runs by too far off", "rose", 334.4f, PaintColor::BLUE, 1.0f, 0.0f, 40.0f, -90.0f, 150.0f, false, 0.0f, 1.0f},
-        {"rose, thin blue: no ice, no break", "rose", 334.4f, PaintColor::BLUE, 0.15f, 0.0f, 40.0f, -40.0f, 150.0f, false, 0.0f, 0.5f},
-        {"curtain tears as she nears", "curtain", 425.6f, PaintValue{}, 0.0f, 0.0f, 1.0f, -50.0f, 0.0f, true, 0.0f, 0.0f},
-        {"curtain, she is not near yet", "curtain", 425.6f, PaintValue{}, 0.0f, 0.0f, 1.0f, -60.0f, 0.0f, false, 0.0f, 0.0f},
-        {"curtain burns on red", "curtain", 425.6f, PaintColor::RED, 1.0f, 0.0f, 40.0f, -200.0f, 0.0f, true, 1.0f, 0.0f},
+        {"barrier, red at a sample", "barrier", 334.4f, PaintColor::RED, 1.0f, 0.0f, 40.0f, -200.0f, 0.0f,
+         true, 1.0f, 0.0f},
+        {"barrier, red on its last sample", "barrier", 608.0f, PaintColor::RED, 1.0f, 243.2f, 30.0f, -200.0f,
+         0.0f, true, 1.0f, 0.0f},
+        {"barrier, red between samples", "barrier", 608.0f, PaintColor::RED, 1.0f, 60.8f, 30.0f, -200.0f,
+         0.0f, false, 0.0f, 0.0f},
+        {"barrier, weak red warms it", "barrier", 334.4f, PaintColor::RED, 0.15f, 0.0f, 40.0f, -200.0f, 0.0f,
+         false, 0.5f, 0.0f},
+        {"barrier ignores blue", "barrier", 334.4f, PaintColor::BLUE, 1.0f, 0.0f, 40.0f, -30.0f, 200.0f,
+         false, 0.0f, 0.0f},
+        {"rose burns on red", "rose", 334.4f, PaintColor::RED, 1.0f, 0.0f, 40.0f, -200.0f, 0.0f, true, 1.0f,
+         0.0f},
+        {"frozen rose, she stands against it", "rose", 334.4f, PaintColor::BLUE, 1.0f, 0.0f, 40.0f, -26.0f,
+         0.0f, false, 0.0f, 1.0f},
+        {"frozen rose, she runs into it", "rose", 334.4f, PaintColor::BLUE, 1.0f, 0.0f, 40.0f, -40.0f, 150.0f,
+         true, 0.0f, 1.0f},
+        {"frozen rose, she runs by too far off", "rose", 334.4f, PaintColor::BLUE, 1.0f, 0.0f, 40.0f, -90.0f,
+         150.0f, false, 0.0f, 1.0f},
+        {"rose, thin blue: no ice, no break", "rose", 334.4f, PaintColor::BLUE, 0.15f, 0.0f, 40.0f, -40.0f,
+         150.0f, false, 0.0f, 0.5f},
+        {"curtain tears as she nears", "curtain", 425.6f, PaintValue{}, 0.0f, 0.0f, 1.0f, -50.0f, 0.0f, true,
+         0.0f, 0.0f},
+        {"curtain, she is not near yet", "curtain", 425.6f, PaintValue{}, 0.0f, 0.0f, 1.0f, -60.0f, 0.0f,
+         false, 0.0f, 0.0f},
+        {"curtain burns on red", "curtain", 425.6f, PaintColor::RED, 1.0f, 0.0f, 40.0f, -200.0f, 0.0f, true,
+         1.0f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,7 +172,8 @@ TEST_F(EscapeWallTest, OnlyTheMirrorsOpenPaneLetsHerThrough) {
         float y;
         bool through;
     };
-    for (const Case& c : {Case{m->gap_center_y(0), true}, Case{m->gap_center_y(1), false}, Case{m->gap_center_y(2), false}}) {
+    for (const Case& c :
+         {Case{m->gap_center_y(0), true}, Case{m->gap_center_y(1), false}, Case{m->gap_center_y(2), false}}) {
         runner->set_global_position({WALL_AT.x - 80.0f, c.y});
         runner->moves = true;
         runner->velocity = {240.0f, 0.0f};

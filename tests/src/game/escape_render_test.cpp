@@ -39,7 +39,9 @@ void blit(engine::Image& dst, const engine::Image& src, int x, int y) {
             dst.set_pixel(x + col, y + row, src.get_pixel(col, row));
 }
 
-float lum(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+float lum(Color c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
 
 // One corridor with the real heroine, looked at through a camera the moment places by hand.
 struct Scene {
@@ -108,8 +110,11 @@ TEST_F(EscapeRender, FourMomentsOfTheChase) {
         const engine::Image img = render(s.h.tree(), W, H);
         // Left of the front lies the void, darker than any page.
         const float front_sx = (s.run->front_x - look) * 1.08f + W * 0.5f;
-        EXPECT_LT(lum(test_support::mean_color(img, 0, 300, std::max(1, static_cast<int>(front_sx) - 60), 420)), 0.2f);
-        EXPECT_GT(lum(test_support::mean_color(img, static_cast<int>(front_sx) + 120, 60, W - 40, 120)), 0.45f);
+        EXPECT_LT(
+            lum(test_support::mean_color(img, 0, 300, std::max(1, static_cast<int>(front_sx) - 60), 420)),
+            0.2f);
+        EXPECT_GT(lum(test_support::mean_color(img, static_cast<int>(front_sx) + 120, 60, W - 40, 120)),
+                  0.45f);
         blit(sheet, img, 0, 0);
     }
     // 2. Two panes cracked by her bumps; the rabbit waits at the open one, the top pane.

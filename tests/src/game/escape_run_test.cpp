@@ -25,30 +25,30 @@ using Run = EscapeRun;
 TEST(EscapeVoid, SpeedFactorAndSlowingFollowTheSegmentClockHoldsAndBlue) {
     struct Case {
         int seg;
-        double t;         // segment clock
+        double t; // segment clock
         bool start_hold;
         bool rest_hold;
-        float ramp;       // the surge ramp as it stands
-        float blue;       // largest blue ahead of the void
-        float wish;       // surge wanted at t
+        float ramp; // the surge ramp as it stands
+        float blue; // largest blue ahead of the void
+        float wish; // surge wanted at t
         float factor;
         float slow;
     };
     const Case cases[] = {
-        {0, 0.5, true, false, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f},      // the start hold: the void waits
-        {0, 2.0, false, false, 0.0f, 0.0f, 0.0f, 0.8f, 1.0f},     // before the surge: base
-        {0, 3.0, false, false, 0.0f, 0.0f, 0.0f, 0.8f, 1.0f},     // the surge starts only after pulse s
-        {0, 3.01, false, false, 1.0f, 0.0f, 1.0f, 1.08f, 1.0f},   // a full ramp reaches the peak
-        {1, 3.6, false, false, 0.5f, 0.0f, 1.0f, 0.98f, 1.0f},    // half way up: 0.84 + 0.28 / 2
-        {1, 7.7, false, false, 1.0f, 0.0f, 1.0f, 1.12f, 1.0f},    // 2.2 pulse: the fall begins at 1
-        {1, 8.75, false, false, 0.5f, 0.0f, 0.5f, 0.98f, 1.0f},   // half way down
-        {1, 9.8, false, false, 0.0f, 0.0f, 0.0f, 0.84f, 1.0f},    // over; staying on keeps the base
-        {1, 20.0, false, false, 0.0f, 0.0f, 0.0f, 0.84f, 1.0f},   // and it never comes again
-        {2, 6.0, false, true, 0.0f, 0.0f, 0.0f, 0.62f, 1.0f},     // a rest hold: rest, no surge
-        {5, 1.0, false, false, 0.0f, 0.0f, 0.0f, 0.96f, 1.0f},    // the last page never surges
-        {0, 2.0, false, false, 0.0f, 0.15f, 0.0f, 0.8f, 0.81f},   // some blue slows in proportion
-        {0, 2.0, false, false, 0.0f, 0.3f, 0.0f, 0.8f, 0.62f},    // 0.3 is the whole slowing
-        {0, 2.0, false, false, 0.0f, 1.0f, 0.0f, 0.8f, 0.62f},    // and more does no more
+        {0, 0.5, true, false, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f},    // the start hold: the void waits
+        {0, 2.0, false, false, 0.0f, 0.0f, 0.0f, 0.8f, 1.0f},   // before the surge: base
+        {0, 3.0, false, false, 0.0f, 0.0f, 0.0f, 0.8f, 1.0f},   // the surge starts only after pulse s
+        {0, 3.01, false, false, 1.0f, 0.0f, 1.0f, 1.08f, 1.0f}, // a full ramp reaches the peak
+        {1, 3.6, false, false, 0.5f, 0.0f, 1.0f, 0.98f, 1.0f},  // half way up: 0.84 + 0.28 / 2
+        {1, 7.7, false, false, 1.0f, 0.0f, 1.0f, 1.12f, 1.0f},  // 2.2 pulse: the fall begins at 1
+        {1, 8.75, false, false, 0.5f, 0.0f, 0.5f, 0.98f, 1.0f}, // half way down
+        {1, 9.8, false, false, 0.0f, 0.0f, 0.0f, 0.84f, 1.0f},  // over; staying on keeps the base
+        {1, 20.0, false, false, 0.0f, 0.0f, 0.0f, 0.84f, 1.0f}, // and it never comes again
+        {2, 6.0, false, true, 0.0f, 0.0f, 0.0f, 0.62f, 1.0f},   // a rest hold: rest, no surge
+        {5, 1.0, false, false, 0.0f, 0.0f, 0.0f, 0.96f, 1.0f},  // the last page never surges
+        {0, 2.0, false, false, 0.0f, 0.15f, 0.0f, 0.8f, 0.81f}, // some blue slows in proportion
+        {0, 2.0, false, false, 0.0f, 0.3f, 0.0f, 0.8f, 0.62f},  // 0.3 is the whole slowing
+        {0, 2.0, false, false, 0.0f, 1.0f, 0.0f, 0.8f, 0.62f},  // and more does no more
     };
     for (const Case& c : cases) {
         const Run::Segment& row = Run::SEGMENTS[static_cast<size_t>(c.seg)];
@@ -64,8 +64,9 @@ TEST(EscapeVoid, SpeedFactorAndSlowingFollowTheSegmentClockHoldsAndBlue) {
 }
 
 TEST(EscapeGeometry, SegmentsCutTowardZeroAndClampAtBothEnds) {
-    const std::pair<float, int> cases[] = {{-500.0f, 0}, {-0.5f, 0}, {0.0f, 0},    {1151.9f, 0}, {1152.0f, 1},
-                                           {5759.0f, 4}, {5760.0f, 5}, {6912.0f, 5}, {90000.0f, 5}};
+    const std::pair<float, int> cases[] = {{-500.0f, 0}, {-0.5f, 0},   {0.0f, 0},
+                                           {1151.9f, 0}, {1152.0f, 1}, {5759.0f, 4},
+                                           {5760.0f, 5}, {6912.0f, 5}, {90000.0f, 5}};
     for (const auto& [x, s] : cases)
         EXPECT_EQ(Run::seg_of(x), s) << x;
     EXPECT_FLOAT_EQ(Run::finish_x(), 6792.0f);
@@ -170,7 +171,8 @@ TEST_F(EscapeTest, OnlyHerSegmentItsNeighboursAndTheVoidsSimulate) {
         run->front_x = c.front;
         h.frames(1);
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(!run->renderer(i)->is_paused(), c.active[static_cast<size_t>(i)]) << c.her_x << " seg " << i;
+            EXPECT_EQ(!run->renderer(i)->is_paused(), c.active[static_cast<size_t>(i)])
+                << c.her_x << " seg " << i;
     }
 }
 
@@ -278,13 +280,26 @@ TEST(EscapeCamera, TheLookKeepsTheViewInsideTheCorridor) {
     const Case cases[] = {
         {"desk, start", {1280.0f, 720.0f}, {150.0f, 324.0f}, {}, 9999.0f, {640.0f, 324.0f}},
         {"desk, end", {1280.0f, 720.0f}, {6850.0f, 400.0f}, {}, 9999.0f, {6912.0f - 640.0f, 324.0f}},
-        {"desk, mid, leading", {1280.0f, 720.0f}, {3000.0f, 324.0f}, {200.0f, 0.0f}, 9999.0f, {3060.0f, 324.0f}},
+        {"desk, mid, leading",
+         {1280.0f, 720.0f},
+         {3000.0f, 324.0f},
+         {200.0f, 0.0f},
+         9999.0f,
+         {3060.0f, 324.0f}},
         // Zoomed in, the 720-px view fits the 648-px corridor and follows her up and down a little.
-        {"desk, close, low", {1280.0f, 720.0f}, {3000.0f, 540.0f}, {320.0f, 0.0f}, 0.0f,
+        {"desk, close, low",
+         {1280.0f, 720.0f},
+         {3000.0f, 540.0f},
+         {320.0f, 0.0f},
+         0.0f,
          {3096.0f, 648.0f - 360.0f / 1.13f}},
         {"touch, start", {1600.0f, 720.0f}, {150.0f, 324.0f}, {}, 9999.0f, {800.0f, 324.0f}},
         {"touch, end", {1600.0f, 720.0f}, {6900.0f, 324.0f}, {}, 9999.0f, {6912.0f - 800.0f, 324.0f}},
-        {"touch, end, close", {1600.0f, 720.0f}, {6900.0f, 324.0f}, {320.0f, 0.0f}, 0.0f,
+        {"touch, end, close",
+         {1600.0f, 720.0f},
+         {6900.0f, 324.0f},
+         {320.0f, 0.0f},
+         0.0f,
          {6912.0f - 800.0f / 1.13f, 324.0f - 0.0f}},
     };
     for (const Case& c : cases) {
@@ -321,14 +336,14 @@ TEST_F(EscapeTest, CameraQueriesReadTheVisibleViewAndHaveDefaultsWithoutHer) {
 // --- the guide --------------------------------------------------------------------------------
 
 TEST(EscapeGuide, LeadAndMirrorWeightFollowTheGapAndTheWall) {
-    const std::pair<float, float> leads[] = {{330.0f, 260.0f}, {533.0f, 260.0f}, {700.0f, 352.0f},
-                                             {824.0f, 420.0f}, {2000.0f, 420.0f}};
+    const std::pair<float, float> leads[] = {
+        {330.0f, 260.0f}, {533.0f, 260.0f}, {700.0f, 352.0f}, {824.0f, 420.0f}, {2000.0f, 420.0f}};
     for (const auto& [gap, lead] : leads)
         EXPECT_NEAR(Run::rabbit_lead(1000.0f, 1000.0f - gap), lead, 0.6f) << gap;
     EXPECT_FLOAT_EQ(Run::rabbit_edge(0), 1152.0f);
     EXPECT_FLOAT_EQ(Run::rabbit_edge(5), 6822.0f);
-    const std::pair<float, float> weights[] = {{600.0f, 0.0f}, {260.0f, 0.5f}, {0.0f, 1.0f},
-                                               {-150.0f, 0.5f}, {-300.0f, 0.0f}};
+    const std::pair<float, float> weights[] = {
+        {600.0f, 0.0f}, {260.0f, 0.5f}, {0.0f, 1.0f}, {-150.0f, 0.5f}, {-300.0f, 0.0f}};
     for (const auto& [dxw, w] : weights)
         EXPECT_NEAR(Run::mirror_weight(dxw), w, 1e-5f) << dxw;
 }

@@ -60,7 +60,8 @@ TEST(EscapeRoute, ARunAlongTheTopLaneReachesTheEndingAndTheTitle) {
                              "escape_checkpoint seg=5", "escape_finish", "escape_won", "ending finished=1",
                              "title ", "replay ok"})
         EXPECT_NE(r.out.find(std::string("[GAME] ") + want), std::string::npos) << want << "\n" << r.out;
-    EXPECT_LT(r.out.find("[GAME] escape_finish"), r.out.find("[GAME] title ")) << "the title comes after the ending";
+    EXPECT_LT(r.out.find("[GAME] escape_finish"), r.out.find("[GAME] title "))
+        << "the title comes after the ending";
 }
 
 TEST(EscapeRoute, StandingStillSheIsCaughtAndComesBackAtHerFurthestPage) {

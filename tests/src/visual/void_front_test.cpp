@@ -29,7 +29,8 @@ TEST(VoidFrontWaves, SwellWithThePulse) {
         EXPECT_NEAR(swing(VoidFront::shadow_wave, c.pulse), c.shadow, 0.05f) << c.pulse;
     }
     // At pulse 1 the waves run 1.9 times as fast: the same phase is reached in 1/1.9 of the time.
-    EXPECT_NEAR(VoidFront::crest_wave(37.0f, 1.0, 1.0f) / 1.35f, VoidFront::crest_wave(37.0f, 1.9, 0.0f), 1e-3f);
+    EXPECT_NEAR(VoidFront::crest_wave(37.0f, 1.0, 1.0f) / 1.35f, VoidFront::crest_wave(37.0f, 1.9, 0.0f),
+                1e-3f);
     float lo = 99.0f, hi = 0.0f;
     for (int i = 0; i <= 63; i += 3)
         for (double t = 0.0; t < 4.0; t += 0.01) {

@@ -30,11 +30,11 @@ TEST_F(RabbitTest, ChasingNeverPassesThePointAndTurnsOnlyForASideStep) {
         float face;
     };
     const Case cases[] = {
-        {{0.0f, 0.0f}, {10.0f, 0.0f}, 1.0f, 210.0f, {10.0f, 0.0f}, 1.0f},     // close: lands on it
-        {{0.0f, 0.0f}, {400.0f, 0.0f}, 0.5f, 210.0f, {105.0f, 0.0f}, 1.0f},   // far: at its top speed
-        {{0.0f, 0.0f}, {0.5f, 0.5f}, 1.0f, 210.0f, {0.0f, 0.0f}, 1.0f},       // within 1 px: nothing
+        {{0.0f, 0.0f}, {10.0f, 0.0f}, 1.0f, 210.0f, {10.0f, 0.0f}, 1.0f},         // close: lands on it
+        {{0.0f, 0.0f}, {400.0f, 0.0f}, 0.5f, 210.0f, {105.0f, 0.0f}, 1.0f},       // far: at its top speed
+        {{0.0f, 0.0f}, {0.5f, 0.5f}, 1.0f, 210.0f, {0.0f, 0.0f}, 1.0f},           // within 1 px: nothing
         {{0.0f, 0.0f}, {-5.0f, 100.0f}, 0.1f, 210.0f, {-1.0487f, 20.974f}, 1.0f}, // 5 px aside: no turn
-        {{0.0f, 0.0f}, {-300.0f, 0.0f}, 0.1f, 210.0f, {-21.0f, 0.0f}, -1.0f}, // behind: it turns about
+        {{0.0f, 0.0f}, {-300.0f, 0.0f}, 0.1f, 210.0f, {-21.0f, 0.0f}, -1.0f},     // behind: it turns about
     };
     for (const Case& c : cases) {
         r->face = 1.0f;
@@ -88,7 +88,8 @@ TEST_F(RabbitTest, TheDashShowsOncePerChapterForTheLifeOfTheProgram) {
 }
 
 TEST_F(RabbitTest, TheDashEasesInAcrossTheRoomWithTheRabbitAheadAndFreesItself) {
-    const std::pair<double, float> xs[] = {{0.0, -70.0f}, {1.1, -70.0f + 1290.0f * (1.0f - std::cos(0.785398f))}, {2.2, 1220.0f}};
+    const std::pair<double, float> xs[] = {
+        {0.0, -70.0f}, {1.1, -70.0f + 1290.0f * (1.0f - std::cos(0.785398f))}, {2.2, 1220.0f}};
     for (const auto& [t, x] : xs)
         EXPECT_NEAR(RabbitForeshadow::x_at(t), x, 0.05f) << t;
 
