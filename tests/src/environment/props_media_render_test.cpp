@@ -34,6 +34,7 @@
 #include "src/game/run_state.h"
 #include "src/main/sandbox.h"
 #include "src/mobile/touch_controls.h"
+#include "src/paint/paint_renderer.h"
 #include "tests/support/headless_tree.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/render_fixture.h"
@@ -223,8 +224,8 @@ TEST_F(PropsMediaRender, EachMediumLiesOverTheSamePaintWithoutChangingItsHue) {
     const std::vector<Vec2> discs{{150, 420}, {330, 420}, {510, 420}, {760, 200}, {300, 160}};
 
     test_support::HeadlessTree plain_tree;
-    open(plain_tree, desc["fields"]);
-    plain_tree.frames(3);
+    open(plain_tree, desc["fields"])->renderer()->set_frozen(true);
+    plain_tree.run_for(0.5);
     const engine::Image plain = render(plain_tree.tree());
     ASSERT_FALSE(plain.empty());
 
@@ -237,8 +238,9 @@ TEST_F(PropsMediaRender, EachMediumLiesOverTheSamePaintWithoutChangingItsHue) {
         if (std::string(kinds[k]) == "oven") medium["pos"] = {900, 520};
         fields["media"] = nlohmann::json::array({medium});
         test_support::HeadlessTree h;
-        open(h, fields);
-        h.frames(2);
+        // The floor is held as it was laid, so only the overlay can change what the paint looks like.
+        open(h, fields)->renderer()->set_frozen(true);
+        h.run_for(0.5); // she has turned to face the room
         if (auto fogs = all<PepperFog>(h); !fogs.empty()) {
             // Mid-gust: the streaks halfway across the room.
             for (int i = 0; i < 60 * 8 && !(fogs[0]->is_gusting() && fogs[0]->gust_phase() >= 0.45f); ++i)
