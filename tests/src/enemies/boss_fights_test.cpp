@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -33,6 +34,12 @@ using nlohmann::json;
 
 /// The sandbox's camera shows the room's middle in the view's middle.
 constexpr Vec2 VIEW_OFFSET{64.0f, 36.0f};
+
+/// Where the heroine throws this frame, and which colour (-1: the fight's colour).
+struct Shot {
+    Vec2 at;
+    int colour = -1;
+};
 
 struct Outcome {
     bool boss_alive = true;
@@ -68,15 +75,38 @@ protected:
         steps(2);
         return b;
     }
+    /// Picks colour `c` by its key, as a player would.
+    void select(int c) {
+        static constexpr const char* KEYS[] = {"color_1", "color_2", "color_3"};
+        input().press(KEYS[c]);
+        steps(1);
+        input().release(KEYS[c]);
+        steps(1);
+    }
+    /// Holds the move actions that walk her along `dir` (none for a zero direction).
+    void walk(Vec2 dir) {
+        auto hold = [this](const char* action, bool on) {
+            if (on)
+                input().press(action);
+            else
+                input().release(action);
+        };
+        hold("move_left", dir.x < -0.35f);
+        hold("move_right", dir.x > 0.35f);
+        hold("move_up", dir.y < -0.35f);
+        hold("move_down", dir.y > 0.35f);
+    }
     EnemyBase* boss() {
         const auto bosses = tree.group_members("boss");
         return bosses.empty() ? nullptr : dynamic_cast<EnemyBase*>(bosses.front());
     }
 
-    /// Brings chapter `chapter`'s boss in at `at`, then the heroine throws colour `colour` (0 red,
-    /// 1 yellow, 2 blue) at wherever `aim` says, every frame, for up to `seconds`; `counter` is
-    /// asked every frame whether the boss shows its counter; `frame` runs after every frame.
-    Outcome fight(int chapter, Vec2 at, int colour, double seconds, const std::function<Vec2(EnemyBase&)>& aim,
+    /// Brings chapter `chapter`'s boss in at `at`, then the heroine throws at wherever `aim` says
+    /// (holding her throw when it says nowhere), in colour `colour` (0 red, 1 yellow, 2 blue) unless
+    /// the shot names another, every frame, for up to `seconds`; `counter` is asked every frame
+    /// whether the boss shows its counter; `frame` runs after every frame.
+    Outcome fight(int chapter, Vec2 at, int colour, double seconds,
+                  const std::function<std::optional<Shot>(EnemyBase&)>& aim,
                   const std::function<bool(EnemyBase&)>& counter,
                   const std::function<void(EnemyBase&, Player&)>& frame = {}) {
         Sandbox* box = open(chapter);
@@ -87,15 +117,20 @@ protected:
         Outcome out;
         if (!b || !her) return out;
         engine::Handle<EnemyBase> alive(b);
-        static constexpr const char* KEYS[] = {"color_1", "color_2", "color_3"};
-        input().press(KEYS[colour]);
-        steps(1);
-        input().release(KEYS[colour]);
-        steps(1);
-        input().press("throw");
+        select(colour);
         const int frames = static_cast<int>(seconds * 60.0);
         for (int i = 0; i < frames && alive.alive(); ++i) {
-            aim_world(aim(*alive.get()));
+            if (const std::optional<Shot> shot = aim(*alive.get())) {
+                const int want = shot->colour < 0 ? colour : shot->colour;
+                if (her->color_index() != want) {
+                    input().release("throw");
+                    select(want);
+                }
+                aim_world(shot->at);
+                input().press("throw");
+            } else {
+                input().release("throw");
+            }
             steps(1);
             if (!alive.alive()) break;
             out.counter_seen = out.counter_seen || counter(*alive.get());
@@ -123,7 +158,7 @@ TEST_F(BossFights, QueenOfHeartsIsGentlerCalmedByBlueThanWithYellow) {
         float touched = 0.0f, lost = 0.0f, last_hp = -1.0f;
         const Vec2 mid = Sandbox::ROOM * 0.5f;
         const Outcome o = fight(
-            2, mid + Vec2{40, 0}, r.colour, 6.0, [](EnemyBase& b) { return b.global_position(); },
+            2, mid + Vec2{40, 0}, r.colour, 6.0, [](EnemyBase& b) { return std::optional<Shot>(Shot{b.global_position()}); },
             [](EnemyBase& b) { return static_cast<QueenOfHearts&>(b).is_calm(); },
             [&, n = 0](EnemyBase& b, Player& her) mutable {
                 if (n++ == 0) b.hp = b.max_hp * 0.5f; // she comes in at half her hit points
@@ -142,6 +177,75 @@ TEST_F(BossFights, QueenOfHeartsIsGentlerCalmedByBlueThanWithYellow) {
         if (r.calm) {
             EXPECT_TRUE(o.heroine_alive);
         }
+    }
+}
+
+/// Which way she backs off from a boss at `away` from her: straight away, or, within 110 px of a
+/// wall, round it along the side that leads back toward the room's middle.
+Vec2 kite(Vec2 at, Vec2 away) {
+    const Vec2 d = away.normalized();
+    const Vec2 room = Sandbox::ROOM;
+    const bool near_wall = at.x < 110.0f || at.y < 110.0f || at.x > room.x - 110.0f || at.y > room.y - 110.0f;
+    if (!near_wall) return d;
+    const Vec2 tangent{-d.y, d.x};
+    return tangent.dot(room * 0.5f - at) >= 0.0f ? tangent : tangent * -1.0f;
+}
+
+/// Counts her throws: her cooldown jumps up each time a bottle leaves.
+struct ThrowCounter {
+    int count = 0;
+    float last = 0.0f;
+    void see(const Player& her) {
+        if (her.throwing() > last + 1e-4f) ++count;
+        last = her.throwing();
+    }
+};
+
+TEST_F(BossFights, FloodFallsDammedByCaramelAheadAndOutlastsBlue) {
+    // One script, red and yellow by turns (caramel) or blue alone, thrown on the floor 100 px ahead
+    // of the flood toward her, never on it; she keeps out of its reach.
+    struct Run {
+        const char* what;
+        bool caramel;
+    };
+    double right_took = 0.0;
+    for (const Run& r : {Run{"caramel, its counter", true}, Run{"blue instead", false}}) {
+        SCOPED_TRACE(r.what);
+        const Vec2 mid = Sandbox::ROOM * 0.5f;
+        Player* hero = nullptr;
+        ThrowCounter throws;
+        float most_red = 0.0f;
+        bool she_fell = false;
+        const Outcome o = fight(
+            4, mid + Vec2{300, 0}, r.caramel ? 1 : 2, r.caramel ? 160.0 : right_took,
+            [&](EnemyBase& b) -> std::optional<Shot> {
+                if (!hero) return std::nullopt;
+                throws.see(*hero);
+                const Vec2 to_her = (hero->global_position() - b.global_position()).normalized();
+                const int c = !r.caramel ? 2 : (throws.count % 2 ? 0 : 1);
+                return Shot{b.global_position() + to_her * 100.0f, c};
+            },
+            [](EnemyBase& b) { return static_cast<FloodBoss&>(b).is_dammed(); },
+            [&](EnemyBase& b, Player& her) {
+                hero = &her;
+                most_red = std::max(most_red, b.paint.red);
+                she_fell = she_fell || her.is_dead();
+                const Vec2 away = her.global_position() - b.global_position();
+                walk(away.length() < 240.0f ? kite(her.global_position(), away) : Vec2{});
+            });
+        walk({});
+        if (r.caramel) {
+            right_took = o.seconds;
+            EXPECT_FALSE(o.boss_alive) << "still " << o.boss_hp << " after " << o.seconds << " s";
+            EXPECT_TRUE(o.counter_seen);
+            EXPECT_TRUE(Codex::has("dyke"));
+            EXPECT_FALSE(she_fell);
+            EXPECT_LT(most_red, 0.5f) << "the red went on the floor, not on it";
+        } else {
+            EXPECT_TRUE(o.boss_alive);
+            EXPECT_GT(o.boss_hp, 250.0f);
+        }
+        Codex::reset();
     }
 }
 
