@@ -98,6 +98,7 @@ void Main::_setup() {
     Sfx::boot(this);
     Music::boot(this);
     Music::set_ducked(false);
+    tree()->set_paused(false); // and unpaused, whatever the scene before it left open
 
     // Step 4.
     CameraFx::reset();

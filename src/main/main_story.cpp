@@ -101,7 +101,7 @@ void Main::_start_intro() {
     made->chapter = 0;
     made->panels_only = true;
     made->click_advance = true;
-    made->set_pause_rule(engine::PauseRule::Always);
+    made->set_pause_rule(engine::PauseRule::OnlyWhenPaused); // the story is read with the game held
     made->player = _player;
     made->on_done = [this](std::optional<Vec2>) {
         BossCutscene::mark(0);

@@ -15,6 +15,7 @@
 #include "src/player/player.h"
 #include "src/visual/door_arrow.h"
 #include "src/visual/door_line.h"
+#include "src/ui/relic_choice.h"
 #include "tests/src/main/main_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -71,6 +72,19 @@ public:
             Main::plans_override = plans(rooms, guarded);
         });
     }
+    /// A chapter load played past its numeral and opening, to where she walks freely.
+    Main* settled_chapter(int rooms, std::initializer_list<int> guarded) {
+        Main* m = load_chapter(rooms, guarded);
+        for (int k = 0; k < 1200 && m->_opening.get(); ++k)
+            h.frames(1);
+        h.run_for(Main::OPENING_SETTLE + Main::INTRO_FADE + 0.1);
+        // An empty first room has cleared meanwhile: its card is taken.
+        if (RelicChoice* card = m->_choice.get(); card && card->is_open()) {
+            card->choose(0);
+            h.frames(1);
+        }
+        return m;
+    }
     Main* load_prologue() {
         return load([] {
             PagePlan::prologue = true;
@@ -117,7 +131,10 @@ TEST_F(Doors, ShutWhileTheirRoomHoldsAnEnemyDrawnAndBarredToMatch) {
           {"room 1 on to 2", 1, 2, true, false},
           {"room 2 back to 1", 2, 1, false, false}}},
         {"the prologue",
-         [](Doors* t) { return t->load_prologue(); },
+         [](Doors* t) {
+             BossCutscene::mark(0); // its story would hold the game
+             return t->load_prologue();
+         },
          23,
          23,
          {{"between rooms", 1, 2, false, false}, {"the page door", 3, RoomMap::PAGE_DOOR, true, false}}},
@@ -154,6 +171,7 @@ TEST_F(Doors, ShutWhileTheirRoomHoldsAnEnemyDrawnAndBarredToMatch) {
 }
 
 TEST_F(Doors, ThePageDoorOpensOnceThePrologueIsDone) {
+    BossCutscene::mark(0); // no story holding the game
     Main* m = load_prologue();
     h.frames(1);
     m->_pg_done = true;
@@ -217,8 +235,7 @@ TEST_F(Doors, AnOpenDoorSlidesTheCameraWhileSheStandsFrozenInside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Main* m = load_chapter(3, {2});
-        h.run_for(0.8); // the load's own entry lock runs out
+        Main* m = settled_chapter(3, {2}); // the load's own entry locks have run out
         ASSERT_EQ(RunState::intro_lock_count(), 0);
         Player* p = hero();
         p->position = {1140, 324}; // in room 0's right doorway
@@ -254,8 +271,8 @@ TEST_F(Doors, AnOpenDoorSlidesTheCameraWhileSheStandsFrozenInside) {
 }
 
 TEST_F(Doors, ARoomWithoutItsBackDoorLogsAndChangesNothing) {
-    Main* m = load_chapter(3, {});
-    h.run_for(0.8);
+    Main* m = settled_chapter(3, {});
+    const Vec2 stood = hero()->global_position();
     m->_rooms->doors[1].clear();
     test_support::LogCapture log;
     m->_start_room_transition(1, "right");
@@ -264,7 +281,7 @@ TEST_F(Doors, ARoomWithoutItsBackDoorLogsAndChangesNothing) {
     EXPECT_FALSE(m->_transitioning);
     EXPECT_TRUE(hero()->is_fixed_updating());
     EXPECT_EQ(RunState::intro_lock_count(), 0);
-    EXPECT_EQ(hero()->global_position(), Vec2(576, 324));
+    EXPECT_EQ(hero()->global_position(), stood);
 }
 
 TEST_F(Doors, ADoorOpeningUnderHerCountsAsHerWalkingIn) {
@@ -297,7 +314,7 @@ TEST_F(Doors, EntryThroughAShutDoorOrByAnotherBodyDoesNothing) {
 
 TEST_F(Doors, IntroLocksNestAndDieWithTheScene) {
     Main* m = load_chapter(3, {});
-    h.run_for(0.8);
+    h.run_for(1.6); // the numeral's hold and the entry fade are over
     m->_begin_intro_lock(0.7);
     h.run_for(0.3);
     m->_begin_intro_lock(0.7);
@@ -313,8 +330,11 @@ TEST_F(Doors, IntroLocksNestAndDieWithTheScene) {
     h.run_for(1.0); // its timer goes with it
     EXPECT_EQ(RunState::intro_lock_count(), 1);
     load([] { chapter(1); });
-    EXPECT_EQ(RunState::intro_lock_count(), 1) << "the next load starts from nothing and takes its own";
+    EXPECT_EQ(RunState::intro_lock_count(), 2)
+        << "the next load starts from nothing and takes its own: the numeral's and the fade's";
     h.run_for(0.75);
+    EXPECT_EQ(RunState::intro_lock_count(), 1);
+    h.run_for(0.85);
     EXPECT_EQ(RunState::intro_lock_count(), 0);
 }
 
