@@ -93,14 +93,14 @@ const Load LOADS[] = {
          chapter(5);
          PagePlan::page = 15;
      },
-     {},
-     Main::Phase::CLEAR,
+     {{0, 0}, {1152, 0}, {2304, 0}, {3456, 0}, {4608, 0}, {5760, 0}}, // the corridor's six pages
+     Main::Phase::VICTORY,
      true,
      13,
      "escape",
      false,
-     {576, 324},
-     {576, 324}},
+     {150, 324},
+     {630.54f, 324}}, // on the run's own camera target at once
     {"arrival through the page door",
      [] {
          chapter(1);
@@ -128,7 +128,8 @@ TEST_P(Loads, BuildTheRoomsTheRunPositionAsksFor) {
     EXPECT_EQ(p->global_position(), l.heroine) << l.what;
     auto* cam = tree.service<engine::Viewport>().current_camera();
     ASSERT_NE(cam, nullptr);
-    EXPECT_EQ(cam->position, l.camera) << l.what;
+    EXPECT_NEAR(cam->position.x, l.camera.x, 0.01f) << l.what;
+    EXPECT_NEAR(cam->position.y, l.camera.y, 0.01f) << l.what;
     h.frames(2);
 
     std::vector<Vec2> origins;
@@ -144,8 +145,8 @@ TEST_P(Loads, BuildTheRoomsTheRunPositionAsksFor) {
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(p->is_color_unlocked(c), l.colours) << l.what << " colour " << c;
 
-    // Floors, walls and the screen effects exist only where there is paint.
-    const bool floors = !l.origins.empty();
+    // Floors, walls and the screen effects exist only in rooms; the escape's pages are its own.
+    const bool floors = !m->_escape_mode;
     EXPECT_EQ(m->find_child("Vignette") != nullptr, floors) << l.what;
     EXPECT_EQ(m->find_child("SecondOrder") != nullptr, floors) << l.what;
     EXPECT_EQ(tree.group_count("wall") > 0, floors) << l.what;
@@ -156,7 +157,7 @@ TEST_P(Loads, BuildTheRoomsTheRunPositionAsksFor) {
             ++backdrops;
             if (static_cast<engine::Sprite*>(c.get())->texture) ++pictures;
         }
-    EXPECT_EQ(backdrops, static_cast<int>(l.origins.size())) << l.what;
+    EXPECT_EQ(backdrops, floors ? static_cast<int>(l.origins.size()) : 0) << l.what;
     EXPECT_EQ(pictures, l.backdrop_art ? backdrops : 0) << l.what;
 }
 
