@@ -249,5 +249,54 @@ TEST_F(BossFights, FloodFallsDammedByCaramelAheadAndOutlastsBlue) {
     }
 }
 
+TEST_F(BossFights, CookFallsStunnedByYellowToBlastsBesideHerAndOutlastsBlue) {
+    // One script: the fight's colour at her while she stands; once she is stunned, the fight's
+    // colour and red by turns on the floor 110 px to either side of her, a pair to each side in
+    // turn, where the bombs they make reach her. The heroine keeps out of the pots' arc. Her own
+    // pots splash caramel-coloured soup wherever they land, so in both runs she burns a little
+    // and is now and then stunned by it; with blue she still stands when yellow has won.
+    struct Run {
+        const char* what;
+        int colour;
+    };
+    double right_took = 0.0;
+    for (const Run& r : {Run{"yellow, her counter", 1}, Run{"blue instead", 2}}) {
+        SCOPED_TRACE(r.what);
+        const Vec2 mid = Sandbox::ROOM * 0.5f;
+        Player* hero = nullptr;
+        ThrowCounter throws;
+        bool she_fell = false;
+        const Outcome o = fight(
+            3, mid + Vec2{300, 0}, r.colour, r.colour == 1 ? 160.0 : right_took,
+            [&](EnemyBase& b) -> std::optional<Shot> {
+                if (!hero) return std::nullopt;
+                throws.see(*hero);
+                if (!static_cast<CookBoss&>(b).is_stunned()) return Shot{b.global_position()};
+                const Vec2 to_her = (hero->global_position() - b.global_position()).normalized();
+                const Vec2 side = Vec2{-to_her.y, to_her.x} * ((throws.count / 2) % 2 ? 1.0f : -1.0f);
+                Vec2 spot = b.global_position() + side * 110.0f;
+                if (spot.x < 60.0f || spot.y < 60.0f || spot.x > 1092.0f || spot.y > 588.0f)
+                    spot = b.global_position() - side * 110.0f; // the other side, inside the room
+                return Shot{spot, throws.count % 2 ? 0 : -1};
+            },
+            [](EnemyBase& b) { return static_cast<CookBoss&>(b).is_stunned(); },
+            [&](EnemyBase& b, Player& her) {
+                hero = &her;
+                she_fell = she_fell || her.is_dead();
+                const Vec2 away = her.global_position() - b.global_position();
+                walk(away.length() < 270.0f ? kite(her.global_position(), away) : Vec2{});
+            });
+        walk({});
+        if (r.colour == 1) {
+            right_took = o.seconds;
+            EXPECT_FALSE(o.boss_alive) << "still " << o.boss_hp << " after " << o.seconds << " s";
+            EXPECT_TRUE(o.counter_seen) << "stunned";
+            EXPECT_FALSE(she_fell);
+        } else {
+            EXPECT_TRUE(o.boss_alive) << "gone by " << o.seconds << " s";
+        }
+    }
+}
+
 } // namespace
 } // namespace game
