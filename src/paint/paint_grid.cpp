@@ -132,56 +132,102 @@ PAINT_ROW_KERNEL void diffuse_row(const float* __restrict row, const float* __re
     }
 }
 
+// The same for a top or bottom row of two or more, whose cells between the corners have three
+// neighbours: right, left, and the one row `other` beside them, summed in that order.
+PAINT_ROW_KERNEL void diffuse_edge_row(const float* __restrict row, const float* __restrict other,
+                                       float* __restrict out, int n, float rate) {
+    for (int j = 0; j < 3 * n; ++j) {
+        const float mean = (row[j + 3] + row[j - 3] + other[j]) / 3.0f;
+        out[j] = row[j] + (mean - row[j]) * rate;
+    }
+}
+
+// Per-lane choices for the row passes, written on the bits so that they become plain vector
+// masks: all ones where a condition holds, all zeros elsewhere. Paint channels are finite and
+// never negative, so keeping a channel under a mask gives what multiplying it by 1 or 0 gave.
+inline std::uint32_t lane_mask(bool c) {
+    return 0u - static_cast<std::uint32_t>(c);
+}
+inline float keep_if(float v, std::uint32_t m) {
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(v) & m);
+}
+inline float choose(std::uint32_t m, float a, float b) {
+    return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & m) | (std::bit_cast<std::uint32_t>(b) & ~m));
+}
+
 // Decay, lock lives, hold and reaction of one row, from the diffused values `next` into `out`.
 // A held cell's life falls by dt and its lock ends at 0. `reaction` receives each cell's
 // reaction, falling back to its lock as the reaction check does. Holes come in as zero paint
 // without a lock and stay so. Returns whether any cell still holds paint.
+//
+// The row goes through `planes` (four runs of n floats: red, yellow, blue and the hold's
+// factor) in short loops: taking the interleaved channels apart, the decay and the pair's sum,
+// the hold's division, the hold and the reaction rule, and putting the channels back together.
+// One loop doing it all keeps so many vectors alive that the compiler spills them, and so few
+// cells in flight that every one waits on its division; the row stays in the first-level cache.
 PAINT_ROW_KERNEL bool settle_row(const float* __restrict next, float* __restrict out,
-                                 std::uint8_t* __restrict lock, float* __restrict life,
-                                 std::uint8_t* __restrict reaction, int n, float keep, float held_sum,
-                                 float dt) {
-    int holds = 0;
+                                 std::int32_t* __restrict lock, float* __restrict life,
+                                 std::int32_t* __restrict reaction, float* __restrict planes, int n,
+                                 float keep, float held_sum, float dt) {
+    float* __restrict pr = planes;
+    float* __restrict py = planes + n;
+    float* __restrict pb = planes + 2 * n;
+    float* __restrict pk = planes + 3 * n;
+    for (int x = 0; x < n; ++x) {
+        pr[x] = drop_trace(next[3 * x] * keep);
+        py[x] = drop_trace(next[3 * x + 1] * keep);
+        pb[x] = drop_trace(next[3 * x + 2] * keep);
+    }
+    std::uint32_t holds = 0;
     for (int x = 0; x < n; ++x) {
         const float left = life[x] - dt;
-        const int lasts = (lock[x] != 0) & (left > 0.0f);
-        life[x] = lasts ? left : 0.0f;
-        const int l = static_cast<int>(lock[x]) * lasts;
-        lock[x] = static_cast<std::uint8_t>(l);
+        const std::uint32_t lasts = lane_mask((lock[x] != 0) & (left > 0.0f));
+        life[x] = keep_if(left, lasts);
+        const std::int32_t l = static_cast<std::int32_t>(static_cast<std::uint32_t>(lock[x]) & lasts);
+        lock[x] = l;
 
-        float r = drop_trace(next[3 * x] * keep);
-        float y = drop_trace(next[3 * x + 1] * keep);
-        float b = drop_trace(next[3 * x + 2] * keep);
-        const int wet = r * r + y * y + b * b >= EPSILON_SQUARED;
-        const float w = static_cast<float>(wet);
-        r *= w;
-        y *= w;
-        b *= w;
+        const std::uint32_t wet = lane_mask(pr[x] * pr[x] + py[x] * py[x] + pb[x] * pb[x] >= EPSILON_SQUARED);
+        const float r = keep_if(pr[x], wet);
+        const float y = keep_if(py[x], wet);
+        const float b = keep_if(pb[x], wet);
         holds |= wet;
-        // The hold, as arithmetic on the pair's channels (1 inside the pair, 0 outside): locks of
-        // all three kinds lie side by side, and branches per channel would keep missing.
-        const float mr = static_cast<float>((l == 1) | (l == 2));
-        const float my = static_cast<float>((l == 1) | (l == 3));
-        const float mb = static_cast<float>((l == 2) | (l == 3));
-        const float s = r * mr + y * my + b * mb;
-        const float some = static_cast<float>(s > 0.0001f);
-        const float k = some * (std::max(s, held_sum) / std::max(s, 0.0001f)) + (1.0f - some);
-        // m × k + (1 - m) is exactly k inside the pair and exactly 1 outside it.
-        r *= mr * k + (1.0f - mr);
-        y *= my * k + (1.0f - my);
-        b *= mb * k + (1.0f - mb);
-        out[3 * x] = r;
-        out[3 * x + 1] = y;
-        out[3 * x + 2] = b;
-        // The reaction rule, branch-free: void first, then caramel, tea fog and vine.
-        const int is_void =
-            (r >= PaintColor::VOID_THRESH) & (y >= PaintColor::VOID_THRESH) & (b >= PaintColor::VOID_THRESH);
-        const int pr = r > PaintColor::THRESH;
-        const int py = y > PaintColor::THRESH;
-        const int pb = b > PaintColor::THRESH;
-        int re = (pr & py) + 2 * (pr & pb & (1 - py)) + 3 * (py & pb & (1 - pr));
-        re += (4 - re) * is_void;
-        re += l * (re == 0);
-        reaction[x] = static_cast<std::uint8_t>(re);
+        pr[x] = r;
+        py[x] = y;
+        pb[x] = b;
+        // The pair's channels of each lock, chosen per lane: locks of all three kinds lie side by
+        // side, and branches would keep missing.
+        pk[x] = keep_if(r, lane_mask((l == 1) | (l == 2))) + keep_if(y, lane_mask((l == 1) | (l == 3))) +
+                keep_if(b, lane_mask((l == 2) | (l == 3)));
+    }
+    for (int x = 0; x < n; ++x) {
+        const float s = pk[x];
+        pk[x] = choose(lane_mask(s > 0.0001f), std::max(s, held_sum) / std::max(s, 0.0001f), 1.0f);
+    }
+    for (int x = 0; x < n; ++x) {
+        const std::int32_t l = lock[x];
+        const float k = pk[x];
+        const float r = pr[x] * choose(lane_mask((l == 1) | (l == 2)), k, 1.0f);
+        const float y = py[x] * choose(lane_mask((l == 1) | (l == 3)), k, 1.0f);
+        const float b = pb[x] * choose(lane_mask((l == 2) | (l == 3)), k, 1.0f);
+        pr[x] = r;
+        py[x] = y;
+        pb[x] = b;
+        // The reaction rule, branch-free: void first, then caramel, tea fog and vine; the three
+        // pairs exclude one another, and a cell that forms none falls back to its lock.
+        const std::uint32_t is_void = lane_mask((r >= PaintColor::VOID_THRESH) & (y >= PaintColor::VOID_THRESH) &
+                                                (b >= PaintColor::VOID_THRESH));
+        const std::uint32_t hr = lane_mask(r > PaintColor::THRESH);
+        const std::uint32_t hy = lane_mask(y > PaintColor::THRESH);
+        const std::uint32_t hb = lane_mask(b > PaintColor::THRESH);
+        std::uint32_t re = (hr & hy & 1u) | (hr & hb & ~hy & 2u) | (hy & hb & ~hr & 3u);
+        re = (is_void & 4u) | (~is_void & re);
+        re |= lane_mask(re == 0u) & static_cast<std::uint32_t>(l);
+        reaction[x] = static_cast<std::int32_t>(re);
+    }
+    for (int x = 0; x < n; ++x) {
+        out[3 * x] = pr[x];
+        out[3 * x + 1] = py[x];
+        out[3 * x + 2] = pb[x];
     }
     return holds != 0;
 }
@@ -204,6 +250,7 @@ PaintGrid::PaintGrid(CellCoord size_, float cell_size_, engine::Vec2 origin_)
     _crystal_done.assign(n, 0);
     _next.assign(n, PaintValue{});
     _row_reaction.assign(static_cast<std::size_t>(size.x), 0);
+    _row_planes.assign(4 * static_cast<std::size_t>(size.x), 0.0f);
 }
 
 CellCoord PaintGrid::world_to_cell(engine::Vec2 p) const {
@@ -519,7 +566,7 @@ void PaintGrid::_diffuse(const CellBox& r, float rate) {
                          old.blue + (sum.blue / count - old.blue) * rate};
     };
     for (int y = r.y0; y <= r.y1; ++y) {
-        if (y == 0 || y == h - 1) {
+        if (h == 1) {
             for (int x = r.x0; x <= r.x1; ++x)
                 edge_cell(x, y);
             continue;
@@ -529,8 +576,15 @@ void PaintGrid::_diffuse(const CellBox& r, float rate) {
         const int inner_end = std::min(r.x1, w - 2);
         if (x <= inner_end) {
             const std::size_t i = static_cast<std::size_t>(y * w + x);
-            diffuse_row(&cells[i].red, &cells[i - static_cast<std::size_t>(w)].red,
-                        &cells[i + static_cast<std::size_t>(w)].red, &_next[i].red, inner_end - x + 1, rate);
+            const std::size_t uw = static_cast<std::size_t>(w);
+            if (y == 0) {
+                diffuse_edge_row(&cells[i].red, &cells[i + uw].red, &_next[i].red, inner_end - x + 1, rate);
+            } else if (y == h - 1) {
+                diffuse_edge_row(&cells[i].red, &cells[i - uw].red, &_next[i].red, inner_end - x + 1, rate);
+            } else {
+                diffuse_row(&cells[i].red, &cells[i - uw].red, &cells[i + uw].red, &_next[i].red,
+                            inner_end - x + 1, rate);
+            }
             x = inner_end + 1;
         }
         if (x <= r.x1) edge_cell(x, y);
@@ -552,7 +606,7 @@ void PaintGrid::_step(double dt) {
     const float held_sum = 2.0f * (LOCK_FLOOR + _settings.lock_floor_bonus);
     const double crystal_seconds = _settings.crystal_seconds;
     const int n = r.x1 - r.x0 + 1;
-    std::uint8_t* const reaction = _row_reaction.data();
+    std::int32_t* const reaction = _row_reaction.data();
     int reports = 0;
     bool holds_paint = false;
     for (int y = r.y0; y <= r.y1; ++y) {
@@ -564,7 +618,8 @@ void PaintGrid::_step(double dt) {
                     _next[i0 + static_cast<std::size_t>(x)] = PaintValue{};
             }
         }
-        holds_paint |= settle_row(&_next[i0].red, &cells[i0].red, &_lock[i0], &_lock_life[i0], reaction, n,
+        holds_paint |= settle_row(&_next[i0].red, &cells[i0].red, &_lock[i0], &_lock_life[i0], reaction,
+                                  _row_planes.data(), n,
                                   keep, held_sum, static_cast<float>(dt));
         if (crystal_seconds > 0.0) {
             for (int x = 0; x < n; ++x) {
@@ -573,7 +628,7 @@ void PaintGrid::_step(double dt) {
             }
         }
         // Most rows settle on the reactions they already had.
-        if (std::memcmp(reaction, &_prev_reaction[i0], static_cast<std::size_t>(n)) == 0) {
+        if (std::memcmp(reaction, &_prev_reaction[i0], sizeof(std::int32_t) * static_cast<std::size_t>(n)) == 0) {
             continue;
         }
         for (int x = 0; x < n; ++x) {
@@ -664,19 +719,19 @@ int PaintGrid::_check_cell(std::size_t i, int x, int y, PaintValue v) {
     Reaction r = PaintColor::reaction_of(v);
     // A held cell keeps its product even when its channels alone no longer form it.
     if (r == Reaction::NONE) r = static_cast<Reaction>(_lock[i]);
-    if (static_cast<std::uint8_t>(r) == _prev_reaction[i]) return 0;
+    if (static_cast<std::int32_t>(r) == _prev_reaction[i]) return 0;
     return _settle(i, x, y, v, r);
 }
 
 int PaintGrid::_settle(std::size_t i, int x, int y, PaintValue v, Reaction r) {
-    _prev_reaction[i] = static_cast<std::uint8_t>(r);
+    _prev_reaction[i] = static_cast<std::int32_t>(r);
     if (r == Reaction::NONE) {
         _pending[i] = 0;
         _pending_time[i] = 0.0;
         return 0;
     }
     if (is_lockable(r)) {
-        _lock[i] = static_cast<std::uint8_t>(r);
+        _lock[i] = static_cast<std::int32_t>(r);
         _lock_life[i] = static_cast<float>(_lock_life_of(r));
         cells[i] = _hold(v, r);
     } else {

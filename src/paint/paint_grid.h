@@ -200,15 +200,18 @@ private:
     PaintValue _hold(PaintValue v, Reaction r) const;
 
     std::vector<std::uint8_t> _dead;
-    std::vector<std::uint8_t> _prev_reaction;
-    std::vector<std::uint8_t> _lock;
+    // Reaction ids and locks are kept as full words so the step's row pass runs eight cells to
+    // a vector register instead of widening bytes.
+    std::vector<std::int32_t> _prev_reaction;
+    std::vector<std::int32_t> _lock;
     std::vector<float> _lock_life; // seconds; float so the step's row loop vectorises with the paint
     std::vector<std::uint8_t> _pending;
     std::vector<double> _pending_time;
     std::vector<double> _still_time;
     std::vector<std::uint8_t> _crystal_done;
     std::vector<PaintValue> _next;           // diffusion's second buffer
-    std::vector<std::uint8_t> _row_reaction; // the step's reactions of one row
+    std::vector<std::int32_t> _row_reaction; // the step's reactions of one row
+    std::vector<float> _row_planes;          // the step's channels and hold of one row, one run each
     int _dead_count = 0;
 
     Settings _settings;
