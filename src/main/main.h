@@ -366,6 +366,8 @@ public:
     void _start_intro();
     void _start_drop_intro();
     void _finish_prologue();
+    /// The prologue's page door crossed: the banner, the fade, and chapter 1 loaded by the door.
+    void _cross_page_door();
     void _start_chapter_opening();
     void _pan_cam_from_door();
     void _enter_boss_room();
@@ -540,7 +542,6 @@ private:
     void _start_opening_scene();
     void _add_set_up_doors();
     void _rebuild_room_tints();
-    void _cross_page_door();
     void _apply_room_activity();
     void _plan_waves(int i, const std::vector<EnemyBase*>& made);
     void _build_tea_garden(engine::Vec2 o);

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "engine/input/input_event.h"
+#include "src/audio/music.h"
 #include "src/enemies/enemy_base.h"
 #include "src/game/page_story.h"
 #include "src/game/save.h"
 #include "src/main/boss_entrance.h"
 #include "src/player/player.h"
+#include "src/ui/control_card.h"
 #include "src/ui/relic_choice.h"
 #include "src/visual/page_tear.h"
 #include "tests/src/main/main_fixture.h"
@@ -213,6 +215,91 @@ TEST_F(MainStory, AClearedBossRoomKeepsItsDoorsShutUntilTheSeal) {
             EXPECT_TRUE(m->_door_is_locked(d));
         }
     EXPECT_TRUE(any);
+}
+
+// --- the prologue and a chapter's start -------------------------------------------------------
+
+TEST_F(MainStory, ThePrologueRunsStoryFallCardWaitRosesAndDoorInOrder) {
+    Main* m = load([] { PagePlan::prologue = true; });
+    h.frames(1);
+    BossCutscene* story = cutscene(m);
+    ASSERT_NE(story, nullptr) << "a new run opens on its story";
+    EXPECT_TRUE(tree.is_paused());
+    EXPECT_FALSE(Music::ducked()) << "the story is read over the music at its own level";
+    Player* hero = m->_player.get();
+    EXPECT_FALSE(hero->is_fixed_updating());
+
+    h.run_for(0.5);
+    story->input(esc());
+    h.frames(2);
+    EXPECT_EQ(m->_cutscene.get(), nullptr);
+    EXPECT_TRUE(BossCutscene::has(0));
+    EXPECT_FALSE(tree.is_paused());
+    ASSERT_NE(m->_drop_intro.get(), nullptr) << "then the fall";
+    EXPECT_FALSE(hero->is_fixed_updating());
+
+    h.run_for(4.8);
+    EXPECT_EQ(m->_drop_intro.get(), nullptr);
+    ASSERT_NE(m->_card.get(), nullptr);
+    EXPECT_TRUE(m->_card->is_open()) << "the controls card follows the landing";
+    EXPECT_TRUE(tree.is_paused());
+    EXPECT_NEAR(m->_pg_wait, Main::PG_WAIT_AFTER_FALL, 1e-9);
+    m->_card->close();
+    h.frames(1);
+    EXPECT_FALSE(tree.is_paused());
+    EXPECT_TRUE(hero->is_fixed_updating());
+
+    // The page door opens at the latest 0.4 s after the wait once one rose of the last room goes.
+    const int last = static_cast<int>(m->_plans.size()) - 1;
+    std::vector<engine::Node*> roses;
+    for (engine::Node* n : tree.group_members("rose"))
+        if (n->meta_get("room").as_int(-1) == last) roses.push_back(n);
+    ASSERT_EQ(roses.size(), m->_plans.back().roses.size());
+    h.run_for(Main::PG_WAIT_AFTER_FALL + 1.0);
+    EXPECT_FALSE(m->_pg_done) << "every rose stands";
+    roses[0]->free_later();
+    h.run_for(Main::PG_SCAN + 2 * F);
+    EXPECT_TRUE(m->_pg_done);
+
+    // Crossing it stores page 1 and loads chapter 1 by the door.
+    m->_cross_page_door();
+    EXPECT_EQ(m->banner_text(), "这一页醒了，绘本自己翻了过去——");
+    h.run_for(Main::PAGE_DOOR_DELAY - 0.05);
+    EXPECT_EQ(reloads, 0);
+    h.run_for(0.1);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_FALSE(PagePlan::prologue);
+    EXPECT_TRUE(PagePlan::door_arrival);
+    EXPECT_EQ(PagePlan::chapter, 1);
+    EXPECT_EQ(Save::read().value("page", -1), 1);
+    EXPECT_EQ(Save::read().value("chain", -1), 0);
+}
+
+TEST_F(MainStory, TheEnemiesComeOutAThirdOfASecondAfterTheOpening) {
+    RoomPlan one;
+    one.guards = {{900, 500}};
+    Main::plans_override = std::vector<RoomPlan>{one, one, one};
+    Main* m = load([] {
+        PagePlan::chapter = 2;
+        PagePlan::page = PagePlan::chapter_first_page(2);
+    });
+    h.frames(1);
+    ASSERT_NE(m->_opening.get(), nullptr);
+    EnemyBase* guard = nullptr;
+    for (engine::Node* n : tree.group_members("enemy"))
+        if (static_cast<EnemyBase*>(n)->room_index == 0) guard = static_cast<EnemyBase*>(n);
+    ASSERT_NE(guard, nullptr);
+    EXPECT_FALSE(guard->visible);
+    EXPECT_TRUE(guard->dormant);
+    for (int k = 0; k < 1200 && m->_opening.get(); ++k)
+        h.frames(1);
+    ASSERT_EQ(m->_opening.get(), nullptr);
+    h.run_for(Main::OPENING_SETTLE - 2 * F);
+    EXPECT_FALSE(guard->visible);
+    h.run_for(3 * F);
+    EXPECT_TRUE(guard->visible);
+    EXPECT_FALSE(guard->dormant);
+    EXPECT_TRUE(m->_player->is_fixed_updating());
 }
 
 // --- banners and the blind --------------------------------------------------------------------
