@@ -29,6 +29,8 @@
 #include "src/main/game_trace.h"
 #include "src/main/main.h"
 #include "src/player/player.h"
+#include "src/ui/hud_glyph.h"
+#include "src/ui/room_counter.h"
 #include "src/visual/chapter_intro.h"
 #include "src/visual/page_tear.h"
 
@@ -70,8 +72,8 @@ void Main::_load_game_scene() {
 }
 
 void Main::_set_hud_shown(bool on) {
-    for (const char* name : {"StatusLayer", "RoomCounter"})
-        if (auto* layer = dynamic_cast<engine::ScreenLayer*>(find_child(name))) layer->visible = on;
+    if (HudGlyph* s = _status.get()) s->visible = on;
+    if (RoomCounter* c = _counter.get()) c->visible = on;
 }
 
 bool Main::_story_pauses() const { return _intro_story && _cutscene.get(); }

@@ -16,6 +16,8 @@
 #include "src/main/boss_entrance.h"
 #include "src/player/player.h"
 #include "src/ui/control_card.h"
+#include "src/ui/hud_glyph.h"
+#include "src/ui/room_counter.h"
 #include "src/ui/relic_choice.h"
 #include "src/visual/page_tear.h"
 #include "tests/src/main/main_fixture.h"
@@ -237,11 +239,15 @@ TEST_F(MainStory, ThePrologueRunsStoryFallCardWaitRosesAndDoorInOrder) {
     EXPECT_FALSE(tree.is_paused());
     ASSERT_NE(m->_drop_intro.get(), nullptr) << "then the fall";
     EXPECT_FALSE(hero->is_fixed_updating());
+    ASSERT_TRUE(m->_status.get() && m->_counter.get());
+    EXPECT_FALSE(m->_status->visible) << "no HUD in the fall";
+    EXPECT_FALSE(m->_counter->visible);
 
     h.run_for(4.8);
     EXPECT_EQ(m->_drop_intro.get(), nullptr);
     ASSERT_NE(m->_card.get(), nullptr);
     EXPECT_TRUE(m->_card->is_open()) << "the controls card follows the landing";
+    EXPECT_TRUE(m->_status->visible);
     EXPECT_TRUE(tree.is_paused());
     EXPECT_NEAR(m->_pg_wait, Main::PG_WAIT_AFTER_FALL, 1e-9);
     m->_card->close();
