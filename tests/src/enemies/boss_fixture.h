@@ -28,6 +28,7 @@ public:
 };
 class TestCook : public game::CookBoss {
 public:
+    using CookBoss::_boss_step;
     using CookBoss::_sneeze_t;
     using CookBoss::_stun;
     using CookBoss::_volley_t;

@@ -72,6 +72,17 @@ TEST_F(CookFloodTest, YellowMidWindUpFreezesItAndTheVolleyFollowsTheStun) {
     EXPECT_NEAR(thrown, rest, 2 * STEP);
 }
 
+TEST_F(CookFloodTest, YellowOfPointFourFiveStunsHerAndPointFourFourDoesNot) {
+    auto* cook = spawn<TestCook>(MID);
+    steps(1);
+    for (const float yellow : {0.44f, 0.45f}) {
+        cook->_stun = 0.0;
+        cook->paint = {0.0f, yellow, 0.0f};
+        cook->_boss_step(STEP);
+        EXPECT_EQ(cook->is_stunned(), yellow >= 0.45f) << yellow;
+    }
+}
+
 TEST_F(CookFloodTest, StunnedCookTakesHitsTimesTwoPointFourButBurnsAsEver) {
     struct Case {
         const char* what;
@@ -254,6 +265,11 @@ TEST_F(CookFloodTest, WhatLiesSixtyPxAheadDamsIt) {
         steps(1);
     }
     EXPECT_EQ(plays_of("enemy_hit"), 0);
+    // A hit, unlike the dam, goes through its armour: 10 costs it 8.
+    auto* f = spawn<TestFlood>(MID);
+    const float before = f->hp;
+    f->take_damage(10.0f);
+    EXPECT_NEAR(before - f->hp, 8.0f, 1e-3f);
 }
 
 TEST_F(CookFloodTest, TheDamKillsInTheStepItDrainsTheLastPoint) {
