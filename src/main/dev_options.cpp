@@ -69,6 +69,8 @@ DevOptions DevOptions::parse(const std::vector<std::string>& args) {
         } else if (a == "--story") {
             if (i + 1 < args.size()) o.story = args[++i];
             else bad(a, "needs a scene id or all");
+        } else if (a == "--story-quit") {
+            o.story_quit = true;
         } else if (a == "--story-skip") {
             if (i + 1 >= args.size()) {
                 bad(a, "needs a number of seconds");

@@ -23,6 +23,8 @@ struct DevOptions {
     std::optional<std::string> story;
     /// `--story-skip T`: the sandbox presses Esc T s into each scene it plays.
     std::optional<double> story_skip;
+    /// `--story-quit`: the program ends once the sandbox has played its scenes (scripted checks).
+    bool story_quit = false;
 
     /// True when any option asks for the game scene rather than the title.
     bool starts_game() const { return chapter || page || room || prologue || escape; }

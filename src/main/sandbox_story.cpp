@@ -141,6 +141,7 @@ void SandboxStory::update(double dt) {
                                    {"physics", p && p->is_fixed_updating() ? "1" : "0"},
                                    {"act", s ? s->stage().kind() : ""},
                                    {"glyph", s ? s->stage().em_kind : ""}});
+        if (quit_when_done) tree()->quit(0);
         return;
     }
     _begin(_items[_next++]);
@@ -225,8 +226,9 @@ void add_sandbox_story(engine::Node& sandbox, engine::Handle<Player> heroine, Ve
                           "\"; ignored");
         return;
     }
-    sandbox.add_child(
-        std::make_unique<SandboxStory>(std::move(heroine), std::move(items), o.story_skip, room_size));
+    auto story = std::make_unique<SandboxStory>(std::move(heroine), std::move(items), o.story_skip, room_size);
+    story->quit_when_done = o.story_quit;
+    sandbox.add_child(std::move(story));
 }
 
 } // namespace game

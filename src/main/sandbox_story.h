@@ -37,6 +37,8 @@ public:
     SandboxStory(engine::Handle<Player> heroine, std::vector<Item> items, std::optional<double> skip_after,
                  engine::Vec2 room_size);
 
+    /// Ends the program once every scene has ended.
+    bool quit_when_done = false;
     /// True once every scene has ended.
     bool is_done() const { return _done; }
     /// The scene playing now (null between scenes).

@@ -72,10 +72,10 @@ TEST(SandboxStory, EveryScenePlaysOnceAndLeavesTheRoomAsItWas) {
         const char* args;
         double skip; // < 0: none
     };
-    const Case cases[] = {{"--story all", -1.0},
-                          {"--story all --story-skip 0.1", 0.1},
-                          {"--story all --story-skip 3", 3.0},
-                          {"--story all --story-skip 9", 9.0}};
+    const Case cases[] = {{"--story all --story-quit", -1.0},
+                          {"--story all --story-quit --story-skip 0.1", 0.1},
+                          {"--story all --story-quit --story-skip 3", 3.0},
+                          {"--story all --story-quit --story-skip 9", 9.0}};
     for (const Case& c : cases) {
         const GameRun r = run_game(c.args);
         EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
