@@ -94,10 +94,18 @@ struct Fight {
         her = tree.root()->add_child(std::move(t));
         std::unique_ptr<game::EnemyBase> b;
         switch (chapter) {
-        case 3: b = std::make_unique<BusyCook>(); break;
-        case 4: b = std::make_unique<BusyFlood>(); break;
-        case 5: b = std::make_unique<BusyRedQueen>(); break;
-        default: b = game::make_chapter_boss(chapter); break;
+        case 3:
+            b = std::make_unique<BusyCook>();
+            break;
+        case 4:
+            b = std::make_unique<BusyFlood>();
+            break;
+        case 5:
+            b = std::make_unique<BusyRedQueen>();
+            break;
+        default:
+            b = game::make_chapter_boss(chapter);
+            break;
         }
         b->position = MID;
         boss = tree.root()->add_child(std::move(b));
@@ -134,7 +142,8 @@ struct Fight {
                 aloft += dynamic_cast<game::ThrownPot*>(n) && !n->is_freeing() ? 1 : 0;
             if (aloft == 0)
                 for (int i = 0; i < game::CookBoss::VOLLEY_N; ++i)
-                    game::ThrownPot::lob(*tree.root(), MID + Vec2{0, -18}, engine::Handle<engine::PlacedNode>(c),
+                    game::ThrownPot::lob(*tree.root(), MID + Vec2{0, -18},
+                                         engine::Handle<engine::PlacedNode>(c),
                                          game::CookBoss::volley_point(MID, {1, 0}, i));
         }
         if (auto* f = dynamic_cast<BusyFlood*>(boss)) f->hold();

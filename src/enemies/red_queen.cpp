@@ -115,7 +115,8 @@ void RedQueen::_touch_player(float delta) {
     if (_charge_left <= 0.0f || _impact_cd > 0.0) return;
     engine::PlacedNode* p = _player_node();
     auto* body = dynamic_cast<Damageable*>(p);
-    if (!body || global_position().distance_to(p->global_position()) > CONTACT_REACH + CHARGE_REACH_EXTRA) return;
+    if (!body || global_position().distance_to(p->global_position()) > CONTACT_REACH + CHARGE_REACH_EXTRA)
+        return;
     body->take_damage(CHARGE_DMG);
     _impact_cd = BOUNCE_IMPACT_CD;
 }

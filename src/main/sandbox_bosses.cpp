@@ -29,7 +29,8 @@ std::string boss_counter_text(const EnemyBase& e) {
     if (const auto* q = dynamic_cast<const RedQueen*>(&e)) {
         if (q->is_checkmated()) return head + fmt("  将死 %.1f s  破甲", q->stun_left());
         if (q->is_charging())
-            return head + fmt("  冲锋 (%.2f, %.2f) 余 %.0f px", q->charge_dir().x, q->charge_dir().y, q->charge_left());
+            return head + fmt("  冲锋 (%.2f, %.2f) 余 %.0f px", q->charge_dir().x, q->charge_dir().y,
+                              q->charge_left());
         return head + fmt("  停顿 %.2f s%s", q->pause_left(), q->is_armor_broken() ? "  破甲" : "");
     }
     if (const auto* c = dynamic_cast<const CookBoss*>(&e)) {
@@ -38,7 +39,9 @@ std::string boss_counter_text(const EnemyBase& e) {
         return head + fmt("  投锅 %.1f s  喷嚏 %.1f s", c->volley_clock(), c->sneeze_clock());
     }
     if (const auto* f = dynamic_cast<const FloodBoss*>(&e)) {
-        return head + (f->is_surging() ? fmt("  涨潮 %.1f s", f->surge_left()) : fmt("  退潮 %.1f s", f->tide_clock())) +
+        return head +
+               (f->is_surging() ? fmt("  涨潮 %.1f s", f->surge_left())
+                                : fmt("  退潮 %.1f s", f->tide_clock())) +
                (f->is_dammed() ? fmt("  堤坝 %.1f s", f->dam_clock()) : std::string("  无堤"));
     }
     return {};

@@ -158,7 +158,8 @@ TEST_F(BossFights, QueenOfHeartsIsGentlerCalmedByBlueThanWithYellow) {
         float touched = 0.0f, lost = 0.0f, last_hp = -1.0f;
         const Vec2 mid = Sandbox::ROOM * 0.5f;
         const Outcome o = fight(
-            2, mid + Vec2{40, 0}, r.colour, 6.0, [](EnemyBase& b) { return std::optional<Shot>(Shot{b.global_position()}); },
+            2, mid + Vec2{40, 0}, r.colour, 6.0,
+            [](EnemyBase& b) { return std::optional<Shot>(Shot{b.global_position()}); },
             [](EnemyBase& b) { return static_cast<QueenOfHearts&>(b).is_calm(); },
             [&, n = 0](EnemyBase& b, Player& her) mutable {
                 if (n++ == 0) b.hp = b.max_hp * 0.5f; // she comes in at half her hit points

@@ -174,8 +174,8 @@ TEST_F(BossesRender, EachBossShowsItsCounterAtGameSize) {
     stunned->hold(-1.0, 1.2);
     surging->hold(true, false);
     dammed->hold(false, true);
-    for (EnemyBase* e : std::vector<EnemyBase*>{unhurt, raging, calm, charge_r, charge_l, mated, winding, stunned,
-                                                surging, dammed}) {
+    for (EnemyBase* e : std::vector<EnemyBase*>{unhurt, raging, calm, charge_r, charge_l, mated, winding,
+                                                stunned, surging, dammed}) {
         e->velocity = {};
         e->set_fixed_updating(false);
     }
@@ -222,7 +222,8 @@ TEST_F(BossesRender, EachBossShowsItsCounterAtGameSize) {
         EXPECT_LT(behind.r - behind.b, 0.1f) << "nothing on the other side";
     }
     // The checkmate strokes in gold round her foot.
-    const Color gold = best_near(frame, screen_point(*mated, {34, 0}), 8, [](Color c) { return c.r + c.g - 2 * c.b; });
+    const Color gold =
+        best_near(frame, screen_point(*mated, {34, 0}), 8, [](Color c) { return c.r + c.g - 2 * c.b; });
     EXPECT_GT(gold.r + gold.g, 2.0f * gold.b + 0.3f);
     // The cook's wind-up ring round her head, the stun dots over her cap.
     auto orange = [](Color c) { return c.r - c.b; };

@@ -109,8 +109,10 @@ TEST_F(ChapterBossesTest, TheReadoutNamesEachBossWithItsCounter) {
         const game::EnemyBase* boss;
         const char* word;
     };
-    for (const Case& k : {Case{q, "平静 1.5 s"}, Case{r, "将死 2.0 s"}, Case{c, "眩晕 50%"}, Case{f, "堤坝 0.5 s"}})
-        EXPECT_NE(game::boss_counter_text(*k.boss).find(k.word), std::string::npos) << game::boss_counter_text(*k.boss);
+    for (const Case& k :
+         {Case{q, "平静 1.5 s"}, Case{r, "将死 2.0 s"}, Case{c, "眩晕 50%"}, Case{f, "堤坝 0.5 s"}})
+        EXPECT_NE(game::boss_counter_text(*k.boss).find(k.word), std::string::npos)
+            << game::boss_counter_text(*k.boss);
     EXPECT_EQ(game::boss_readout(tree).size(), 4u);
     auto* g = guard(MID + Vec2{200, 0});
     EXPECT_TRUE(game::boss_counter_text(*g).empty());

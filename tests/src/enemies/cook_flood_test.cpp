@@ -127,8 +127,8 @@ TEST_F(CookFloodTest, HerOwnPotTurnedByYellowFloorComesHomeFor26Point88) {
     cook->_volley_t = 100.0; // none of her own volleys in the way
     cook->_sneeze_t = 100.0;
     const float before = cook->hp;
-    game::ThrownPot* pot =
-        game::ThrownPot::lob(*h.root(), MID + Vec2{0, -18}, engine::Handle<engine::PlacedNode>(cook), MID + Vec2{150, 0});
+    game::ThrownPot* pot = game::ThrownPot::lob(*h.root(), MID + Vec2{0, -18},
+                                                engine::Handle<engine::PlacedNode>(cook), MID + Vec2{150, 0});
     auto alive = pot->handle();
     for (int i = 0; i < 150 && alive.alive(); ++i) {
         cook->paint.yellow = 0.6f;
@@ -146,7 +146,7 @@ TEST_F(CookFloodTest, SneezeReachesThe300PxCircleAndOnlyLightEnemies) {
         float push;
     };
     const Case cases[] = {
-        {"heroine at 300", 300.0f, 0.0f, 260.0f}, {"heroine at 301", 301.0f, 0.0f, 0.0f},
+        {"heroine at 300", 300.0f, 0.0f, 260.0f},    {"heroine at 301", 301.0f, 0.0f, 0.0f},
         {"heroine on her centre", 0.0f, 0.0f, 0.0f}, {"light enemy at 300", 300.0f, 1.5f, 150.0f},
         {"light enemy at 301", 301.0f, 1.5f, 0.0f},  {"heavy enemy at 200", 200.0f, 1.6f, 0.0f},
     };
@@ -312,7 +312,8 @@ TEST_F(CookFloodTest, FloodSteersAt450OnAnyFloorBacksAwayPastThreeSecondsAndBrak
         f->paint = {};
         steps(1);
         // The body's blue slowdown has nothing to act on: the flood's body is kept clean.
-        EXPECT_TRUE(f->velocity.is_equal_approx(c.after_one, 0.05f)) << f->velocity.x << ", " << f->velocity.y;
+        EXPECT_TRUE(f->velocity.is_equal_approx(c.after_one, 0.05f))
+            << f->velocity.x << ", " << f->velocity.y;
         f->free_later();
         her->free_later();
         steps(1);

@@ -131,7 +131,10 @@ TEST(RedQueenChoice, KeepsTheFreeDirectionClosestToTheWantedOneTheEarlierOnATie)
     const Case cases[] = {
         {"straight at her", {1, 0}, {}, RIGHT},
         {"right barred: the diagonals tie, down-right is earlier", {1, 0}, {true}, DOWN_RIGHT},
-        {"seven barred: the eighth, away from her", {1, 0}, {true, false, true, true, true, true, true, true}, LEFT},
+        {"seven barred: the eighth, away from her",
+         {1, 0},
+         {true, false, true, true, true, true, true, true},
+         LEFT},
         {"diagonal wish", Vec2{-1, -1}.normalized(), {}, UP_LEFT},
         {"no wish: the first free", {0, 0}, {true, true}, 2},
         {"all barred", {1, 0}, {true, true, true, true, true, true, true, true}, -1},
