@@ -67,18 +67,22 @@ protected:
         engine::Resources::global().set_data_root(_old_root);
     }
 
-    /// Chapter 1, room 0 painted, no enemies, no numeral (a developer start keeps the screen clear).
+    /// Chapter 1's second room, painted, a guard far off in its corner; a developer start plays no
+    /// numeral or opening, so the screen holds only the room.
     Main* load() {
         PagePlan::chapter = 1;
         PagePlan::page = 1;
-        Main::plans_override = std::vector<RoomPlan>(3);
+        std::vector<RoomPlan> plans(3);
+        plans[1].guards = {{1040, 570}};
+        Main::plans_override = plans;
+        Main::dev_start_room = 1;
         main_node = h.spawn<Main>();
         h.run_for(1.0); // the entry fade clears
-        PaintRenderer* r = main_node->renderer_of(0);
-        if (r) {
-            r->throw_paint({300, 220}, PaintColor::RED, 80.0f);
-            r->throw_paint({820, 420}, PaintColor::BLUE, 90.0f);
-            r->throw_paint({560, 520}, PaintColor::YELLOW, 60.0f);
+        const engine::Vec2 o = main_node->_rooms->origin(1);
+        if (PaintRenderer* r = main_node->renderer_of(1)) {
+            r->throw_paint(o + engine::Vec2{300, 220}, PaintColor::RED, 80.0f);
+            r->throw_paint(o + engine::Vec2{820, 420}, PaintColor::BLUE, 90.0f);
+            r->throw_paint(o + engine::Vec2{560, 520}, PaintColor::YELLOW, 60.0f);
         }
         h.run_for(0.3);
         return main_node;
@@ -130,8 +134,8 @@ TEST_F(StoryRender, TeaFogTurnsTheWorldPurpleButNotTheBanner) {
     ASSERT_TRUE(shot.save_png(test_env::output_path("fog_blind.png")));
 
     // Far from the fog's own smoke: bare paper has turned violet.
-    const Color paper0 = test_support::mean_color(before, 1100, 600, 1200, 680);
-    const Color paper1 = test_support::mean_color(shot, 1100, 600, 1200, 680);
+    const Color paper0 = test_support::mean_color(before, 980, 120, 1140, 200);
+    const Color paper1 = test_support::mean_color(shot, 980, 120, 1140, 200);
     EXPECT_GT(paper1.b - paper1.g, paper0.b - paper0.g + 0.1f) << "the world takes the purple";
     EXPECT_LT(paper1.luminance(), paper0.luminance());
     // The banner lies above the blind: its gold letters stay gold.
