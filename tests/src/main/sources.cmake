@@ -36,3 +36,6 @@ target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sandbox_stage_test.cpp)
 target_sources(game_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/main_escape_route_test.cpp)
+# The whole prologue through the real program.
+target_sources(game_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/prologue_replay_test.cpp)

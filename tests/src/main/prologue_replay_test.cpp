@@ -1,0 +1,89 @@
+// The whole prologue from outside: the hand-written route tests/fixtures/replays/prologue.jsonl
+// through the real program in a scratch data folder, twice. Enter on the title, Esc on the
+// story, presses during the fall (which change nothing), a key on the controls card, then the
+// four rooms with three bottles, a rose frozen brittle and broken, and the page door into
+// chapter 1.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/test_env.h"
+
+namespace {
+
+struct GameRun {
+    std::string out;
+    std::string err;
+    int status = -1;
+    nlohmann::json save;
+};
+
+GameRun run_route(const std::string& name) {
+    const std::filesystem::path data = test_env::scratch_path("prologue-" + name);
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data / "paintbook");
+    const std::string err_file = (data / "stderr.txt").string();
+    const std::string cmd = "XDG_DATA_HOME='" + data.string() + "' '" + test_env::game_exe() + "' --headless -- --replay '" +
+                            test_env::fixture_path("replays/prologue.jsonl") + "' 2>'" + err_file + "'";
+    GameRun r;
+    if (FILE* pipe = popen(cmd.c_str(), "r")) {
+        char buf[1024];
+        while (fgets(buf, sizeof buf, pipe)) r.out += buf;
+        r.status = pclose(pipe);
+    }
+    std::stringstream err;
+    err << std::ifstream(err_file).rdbuf();
+    r.err = err.str();
+    std::ifstream save(data / "paintbook" / "save.json");
+    if (save) r.save = nlohmann::json::parse(save, nullptr, false);
+    return r;
+}
+
+bool has_line(const std::string& out, const std::string& line) { return out.find(line) != std::string::npos; }
+
+// The game's own event lines, without the timing reports that differ from run to run.
+std::string game_lines(const std::string& out) {
+    std::istringstream in(out);
+    std::string line, kept;
+    while (std::getline(in, line))
+        if (line.rfind("[GAME]", 0) == 0) kept += line + "\n";
+    return kept;
+}
+
+TEST(PrologueReplay, TitleToChapterOneThroughTheFallAndThePageDoor) {
+    std::string first_out;
+    for (const char* pass : {"first", "second"}) {
+        SCOPED_TRACE(pass);
+        const GameRun r = run_route(pass);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_TRUE(has_line(r.out, "[GAME] replay ok"));
+        EXPECT_EQ(r.err, "") << "no error line";
+        EXPECT_TRUE(has_line(r.out, "[GAME] start way=new")) << "the title started a new run";
+        EXPECT_TRUE(has_line(r.out, "[GAME] fall phase=start"));
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(r.out, m, std::regex(R"(\[GAME\] fall phase=end t=([0-9.]+) x=(-?\d+) y=(-?\d+))")));
+        EXPECT_NEAR(std::stod(m[1]), 4.7, 1.0 / 60.0 + 1e-6);
+        EXPECT_EQ(m[2], "576");
+        EXPECT_EQ(m[3], "324");
+        for (int room = 1; room <= 3; ++room)
+            EXPECT_TRUE(has_line(r.out, "[GAME] room_entered room=" + std::to_string(room))) << room;
+        EXPECT_TRUE(has_line(r.out, "[GAME] prologue_done"));
+        EXPECT_TRUE(std::regex_search(r.out, std::regex(R"(\[GAME\] scene chapter=1 prologue=0 )")))
+            << "the page door loads chapter 1";
+        ASSERT_TRUE(r.save.is_object()) << "save.json written";
+        EXPECT_EQ(r.save.value("page", -1), 1);
+        EXPECT_EQ(r.save.value("chain", -1), 0);
+        EXPECT_EQ(r.save.value("cutscenes", nlohmann::json()), nlohmann::json::array({"intro"}));
+        if (first_out.empty()) first_out = game_lines(r.out);
+        else EXPECT_EQ(game_lines(r.out), first_out) << "the route plays the same way twice";
+    }
+}
+
+} // namespace
