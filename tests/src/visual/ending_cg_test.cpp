@@ -135,6 +135,8 @@ TEST_F(EndingTest, FreshAcceptOrCancelKeysSkipAndNothingElseDoes) {
         {"stray click", {InputEvent::make_mouse_button(MouseButton::LEFT, true, {640, 360})}, false},
         {"right click on the button", {InputEvent::make_mouse_button(MouseButton::RIGHT, true, button_centre())}, false},
         {"click on the button", {InputEvent::make_mouse_button(MouseButton::LEFT, true, button_centre())}, true},
+        {"tap on the button", {InputEvent::make_touch(0, true, button_centre())}, true},
+        {"stray tap", {InputEvent::make_touch(0, true, {640, 360})}, false},
         {"button and key together",
          {InputEvent::make_mouse_button(MouseButton::LEFT, true, button_centre()), InputEvent::make_key(Key::RETURN, true)},
          true},
