@@ -3,6 +3,7 @@
 #include "engine/text/font.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -20,28 +21,33 @@ float signed_area(std::span<const Vec2> p) {
 
 // Drops points that repeat their predecessor (and a closing duplicate), which would have no direction.
 void dedupe(std::vector<Vec2>& pts, bool closed) {
-    std::vector<Vec2> out;
-    out.reserve(pts.size());
-    for (Vec2 p : pts)
-        if (out.empty() || out.back().distance_squared_to(p) > 1e-8f) out.push_back(p);
-    if (closed && out.size() > 1 && out.front().distance_squared_to(out.back()) <= 1e-8f) out.pop_back();
-    pts.swap(out);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pts.size(); ++i)
+        if (kept == 0 || pts[kept - 1].distance_squared_to(pts[i]) > 1e-8f) pts[kept++] = pts[i];
+    pts.resize(kept);
+    if (closed && kept > 1 && pts.front().distance_squared_to(pts.back()) <= 1e-8f) pts.pop_back();
 }
 
 // Outward vertex normals of a closed contour, scaled for mitred offsets.
 void vertex_normals(std::span<const Vec2> p, bool closed, std::vector<Vec2>& normals) {
     const std::size_t n = p.size();
     normals.assign(n, Vec2{});
+    if (n == 0) return;
     float flip = closed && signed_area(p) < 0.0f ? -1.0f : 1.0f;
     auto edge_normal = [&](std::size_t i, std::size_t j) {
         Vec2 d = (p[j] - p[i]).normalized();
         return Vec2{d.y, -d.x} * flip;
     };
+    // Each edge's normal is found once: slot i holds edge i → i+1 until vertex i takes its own.
+    const std::size_t edges = closed ? n : n - 1;
+    for (std::size_t i = 0; i < edges; ++i) normals[i] = edge_normal(i, (i + 1) % n);
+    Vec2 prev_edge = closed ? normals[n - 1] : Vec2{};
     for (std::size_t i = 0; i < n; ++i) {
         bool has_prev = closed || i > 0;
         bool has_next = closed || i + 1 < n;
-        Vec2 np = has_prev ? edge_normal((i + n - 1) % n, i) : Vec2{};
-        Vec2 nn = has_next ? edge_normal(i, (i + 1) % n) : Vec2{};
+        Vec2 np = has_prev ? prev_edge : Vec2{};
+        Vec2 nn = has_next ? normals[i] : Vec2{};
+        prev_edge = nn;
         // A repeated point has no edge on one side: it takes the other side's normal unmitred.
         if (!has_prev || np.length_squared() == 0.0f) {
             normals[i] = nn;
@@ -109,6 +115,45 @@ void rounded_rect_contour(const Rect& r, float radius, int k, std::vector<Vec2>&
     }
 }
 
+// Directions to the points of an n-gon from +x, shared by every circle with that many points.
+const std::vector<Vec2>& unit_circle(int n) {
+    thread_local std::vector<std::vector<Vec2>> tables;
+    if (tables.size() <= static_cast<std::size_t>(n)) tables.resize(static_cast<std::size_t>(n) + 1);
+    std::vector<Vec2>& dirs = tables[static_cast<std::size_t>(n)];
+    if (dirs.empty()) {
+        const float step = TAU / static_cast<float>(n);
+        dirs.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            dirs[static_cast<std::size_t>(i)] = {std::cos(step * static_cast<float>(i)), std::sin(step * static_cast<float>(i))};
+    }
+    return dirs;
+}
+
+// Directions to an arc's points from its centre. The same few arcs (full rings, fixed sweeps) are
+// drawn frame after frame, so the last several are kept rather than found again point by point.
+const std::vector<Vec2>& arc_directions(float from, float to, int point_count) {
+    struct Entry {
+        float from = 0.0f, to = 0.0f;
+        int count = 0;
+        std::vector<Vec2> dirs;
+    };
+    thread_local std::array<Entry, 16> kept;
+    thread_local std::size_t next = 0;
+    for (const Entry& e : kept)
+        if (e.count == point_count && e.from == from && e.to == to) return e.dirs;
+    Entry& e = kept[next];
+    next = (next + 1) % kept.size();
+    e.from = from;
+    e.to = to;
+    e.count = point_count;
+    e.dirs.resize(static_cast<std::size_t>(point_count));
+    for (int i = 0; i < point_count; ++i) {
+        float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(point_count - 1);
+        e.dirs[static_cast<std::size_t>(i)] = Vec2{std::cos(t), std::sin(t)};
+    }
+    return e.dirs;
+}
+
 bool axis_aligned(const Affine2& t) { return std::fabs(t.x.y) < 1e-6f && std::fabs(t.y.x) < 1e-6f; }
 
 } // namespace
@@ -173,9 +218,17 @@ void Canvas::end(DrawCommand& cmd) {
 void Canvas::push(Vec2 local, Vec2 uv, Color c) { _vertices.push_back({_current.xform(local), uv, c}); }
 void Canvas::push_target(Vec2 target, Vec2 uv, Color c) { _vertices.push_back({target, uv, c}); }
 
+// Room for `count` more vertices, appended through the returned iterator without regrowing.
+std::back_insert_iterator<std::vector<CanvasVertex>> Canvas::grow(std::size_t count) {
+    const std::size_t need = _vertices.size() + count;
+    if (need > _vertices.capacity()) _vertices.reserve(std::max(need, 2 * _vertices.capacity()));
+    return std::back_inserter(_vertices);
+}
+
 // A band of `width` target pixels along the points, with a one-pixel soft edge on both sides.
 void Canvas::stroke(std::span<const Vec2> local_points, Color color, float width, bool closed) {
-    std::vector<Vec2> p(local_points.size());
+    std::vector<Vec2>& p = _points;
+    p.resize(local_points.size());
     for (std::size_t i = 0; i < p.size(); ++i) p[i] = _current.xform(local_points[i]);
     dedupe(p, closed);
     if (p.size() < 2) return;
@@ -185,10 +238,12 @@ void Canvas::stroke(std::span<const Vec2> local_points, Color color, float width
     Color core = mod(color);
     if (w < 1.0f) core.a *= std::max(w, 0.0f); // hairlines fade rather than thin below a pixel
     Color edge = core.with_alpha(0.0f);
-    std::vector<Vec2> normals;
+    std::vector<Vec2>& normals = _normals;
     vertex_normals(p, closed, normals);
     const std::size_t segments = closed ? p.size() : p.size() - 1;
     const Vec2 uv{};
+    const bool middle = hi > 0.0f;
+    auto out = grow(segments * (middle ? 18 : 12));
     for (std::size_t s = 0; s < segments; ++s) {
         std::size_t i = s, j = (s + 1) % p.size();
         Vec2 a = p[i], b = p[j], na = normals[i], nb = normals[j];
@@ -196,23 +251,24 @@ void Canvas::stroke(std::span<const Vec2> local_points, Color color, float width
         Vec2 bl[4] = {b + nb * ho, b + nb * hi, b - nb * hi, b - nb * ho};
         const Color ca[4] = {edge, core, core, edge};
         for (int band = 0; band < 3; ++band) {
-            if (band == 1 && hi <= 0.0f) continue;
-            push_target(al[band], uv, ca[band]);
-            push_target(bl[band], uv, ca[band]);
-            push_target(bl[band + 1], uv, ca[band + 1]);
-            push_target(al[band], uv, ca[band]);
-            push_target(bl[band + 1], uv, ca[band + 1]);
-            push_target(al[band + 1], uv, ca[band + 1]);
+            if (band == 1 && !middle) continue;
+            *out++ = CanvasVertex{al[band], uv, ca[band]};
+            *out++ = CanvasVertex{bl[band], uv, ca[band]};
+            *out++ = CanvasVertex{bl[band + 1], uv, ca[band + 1]};
+            *out++ = CanvasVertex{al[band], uv, ca[band]};
+            *out++ = CanvasVertex{bl[band + 1], uv, ca[band + 1]};
+            *out++ = CanvasVertex{al[band + 1], uv, ca[band + 1]};
         }
     }
 }
 
 // A convex contour (target pixels) filled solid, with a one-pixel soft rim.
 void Canvas::fill_convex_aa(std::span<const Vec2> contour, Color color) {
-    std::vector<Vec2> p(contour.begin(), contour.end());
+    std::vector<Vec2>& p = _points;
+    p.assign(contour.begin(), contour.end());
     dedupe(p, true);
     if (p.size() < 3) return;
-    std::vector<Vec2> normals;
+    std::vector<Vec2>& normals = _normals;
     vertex_normals(p, true, normals);
     Vec2 center{};
     for (Vec2 q : p) center += q;
@@ -220,19 +276,20 @@ void Canvas::fill_convex_aa(std::span<const Vec2> contour, Color color) {
     Color c = mod(color), e = c.with_alpha(0.0f);
     const Vec2 uv{};
     const std::size_t n = p.size();
+    auto out = grow(n * 9);
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t j = (i + 1) % n;
         Vec2 ia = p[i] - normals[i] * 0.5f, ib = p[j] - normals[j] * 0.5f;
         Vec2 oa = p[i] + normals[i] * 0.5f, ob = p[j] + normals[j] * 0.5f;
-        push_target(center, uv, c);
-        push_target(ia, uv, c);
-        push_target(ib, uv, c);
-        push_target(ia, uv, c);
-        push_target(oa, uv, e);
-        push_target(ob, uv, e);
-        push_target(ia, uv, c);
-        push_target(ob, uv, e);
-        push_target(ib, uv, c);
+        *out++ = CanvasVertex{center, uv, c};
+        *out++ = CanvasVertex{ia, uv, c};
+        *out++ = CanvasVertex{ib, uv, c};
+        *out++ = CanvasVertex{ia, uv, c};
+        *out++ = CanvasVertex{oa, uv, e};
+        *out++ = CanvasVertex{ob, uv, e};
+        *out++ = CanvasVertex{ia, uv, c};
+        *out++ = CanvasVertex{ob, uv, e};
+        *out++ = CanvasVertex{ib, uv, c};
     }
 }
 
@@ -303,14 +360,11 @@ void Canvas::arc(Vec2 center, float radius, float from, float to, int point_coun
     cmd.width = width;
     cmd.point_count = point_count;
     if (point_count >= 2) {
+        const std::vector<Vec2>& dirs = arc_directions(from, to, point_count);
         _scratch.resize(static_cast<std::size_t>(point_count));
-        for (int i = 0; i < point_count; ++i) {
-            float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(point_count - 1);
-            _scratch[static_cast<std::size_t>(i)] = center + Vec2{std::cos(t), std::sin(t)} * radius;
-        }
+        for (std::size_t i = 0; i < dirs.size(); ++i) _scratch[i] = center + dirs[i] * radius;
         bool full = std::fabs(to - from) >= TAU - 1e-4f;
-        std::vector<Vec2> pts(_scratch);
-        stroke(pts, color, width, full);
+        stroke(_scratch, color, width, full);
     }
     end(_commands.back());
 }
@@ -327,23 +381,24 @@ void Canvas::circle(Vec2 center, float radius, Color color) {
         // Rim normals point away from the centre, so no general contour pass is needed.
         const Vec2 ct = _current.xform(center);
         const Color c = mod(color), e = c.with_alpha(0.0f);
-        const float step = TAU / static_cast<float>(n);
+        const std::vector<Vec2>& dirs = unit_circle(n);
+        auto v = grow(static_cast<std::size_t>(n) * 9);
         Vec2 prev_in, prev_out;
         for (int i = 0; i <= n; ++i) {
-            const Vec2 d{std::cos(step * static_cast<float>(i % n)), std::sin(step * static_cast<float>(i % n))};
+            const Vec2 d = dirs[static_cast<std::size_t>(i % n)];
             const Vec2 pt = _current.xform(center + d * radius);
             const Vec2 nrm = (pt - ct).normalized();
             const Vec2 in = pt - nrm * 0.5f, out = pt + nrm * 0.5f;
             if (i > 0) {
-                push_target(ct, {}, c);
-                push_target(prev_in, {}, c);
-                push_target(in, {}, c);
-                push_target(prev_in, {}, c);
-                push_target(prev_out, {}, e);
-                push_target(out, {}, e);
-                push_target(prev_in, {}, c);
-                push_target(out, {}, e);
-                push_target(in, {}, c);
+                *v++ = CanvasVertex{ct, {}, c};
+                *v++ = CanvasVertex{prev_in, {}, c};
+                *v++ = CanvasVertex{in, {}, c};
+                *v++ = CanvasVertex{prev_in, {}, c};
+                *v++ = CanvasVertex{prev_out, {}, e};
+                *v++ = CanvasVertex{out, {}, e};
+                *v++ = CanvasVertex{prev_in, {}, c};
+                *v++ = CanvasVertex{out, {}, e};
+                *v++ = CanvasVertex{in, {}, c};
             }
             prev_in = in;
             prev_out = out;
@@ -575,7 +630,19 @@ void Canvas::triangles(std::span<const CanvasVertex> vertices, std::shared_ptr<T
     cmd.texture = std::move(texture);
     cmd.point_count = static_cast<int>(vertices.size());
     const std::size_t n = vertices.size() - vertices.size() % 3;
-    for (std::size_t i = 0; i < n; ++i) push(vertices[i].position, vertices[i].uv, mod(vertices[i].color));
+    // Copied whole, then placed and tinted in place: recorded drawing replayed every frame is
+    // mostly under a plain transform and no tint, which leaves nothing more to do.
+    const std::size_t first = _vertices.size();
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(n));
+    CanvasVertex* v = _vertices.data() + first;
+    const Affine2& t = _current;
+    if (t.x != Vec2{1.0f, 0.0f} || t.y != Vec2{0.0f, 1.0f}) {
+        for (std::size_t i = 0; i < n; ++i) v[i].position = t.xform(v[i].position);
+    } else if (t.origin != Vec2{}) {
+        for (std::size_t i = 0; i < n; ++i) v[i].position = v[i].position + t.origin;
+    }
+    if (_modulate != Color::white())
+        for (std::size_t i = 0; i < n; ++i) v[i].color = mod(v[i].color);
     end(_commands.back());
 }
 

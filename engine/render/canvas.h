@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/text/text_style.h"
 
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -120,6 +121,7 @@ private:
     void end(DrawCommand& cmd);
     void push(Vec2 local, Vec2 uv, Color c);
     void push_target(Vec2 target, Vec2 uv, Color c);
+    std::back_insert_iterator<std::vector<CanvasVertex>> grow(std::size_t count);
     void stroke(std::span<const Vec2> points, Color color, float width, bool closed);
     void fill_convex_aa(std::span<const Vec2> contour, Color color);
     void fill_fan(std::span<const Vec2> contour, Color color);
@@ -129,6 +131,9 @@ private:
     std::vector<DrawCommand> _commands;
     std::vector<CanvasVertex> _vertices;
     std::vector<Vec2> _scratch;
+    // Working buffers of the tessellators, kept so a frame's strokes and fills allocate nothing.
+    std::vector<Vec2> _points;
+    std::vector<Vec2> _normals;
     const Drawable* _item = nullptr;
     int _layer = 0;
     Affine2 _base;

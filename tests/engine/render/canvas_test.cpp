@@ -113,6 +113,47 @@ TEST(Canvas, ShapesRecordTheirParametersAndSoftEdges) {
     EXPECT_EQ(c.commands()[2].vertex_count, 9u);
 }
 
+
+// Raw triangles (a recorded drawing replayed) are placed by the item's transform and tinted by its
+// modulate like every other call, whether the transform is plain, a shift or a turn and stretch;
+// a trailing incomplete triangle is dropped.
+TEST(Canvas, RawTrianglesArePlacedAndTintedByTheItem) {
+    struct Case {
+        Affine2 base;
+        Color modulate;
+    };
+    const Case cases[] = {
+        {Affine2::identity(), Color::white()},
+        {Affine2::from_translation({30, -5}), Color::white()},
+        {Affine2::from_trs({7, 9}, PI / 2, {2, 3}), Color::white()},
+        {Affine2::identity(), Color{0.5f, 1, 0.25f, 0.5f}},
+        {Affine2::from_translation({30, -5}), Color{1, 0, 1, 0.8f}},
+    };
+    const CanvasVertex tris[] = {
+        {{0, 0}, {0, 0}, Color{1, 1, 1, 1}},    {{10, 0}, {1, 0}, Color{0.5f, 0.5f, 0.5f, 1}},
+        {{0, 10}, {0, 1}, Color{1, 0, 0, 0.5f}}, {{4, 4}, {}, Color::white()},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(k);
+        Canvas c;
+        c.clear();
+        c.circle({-40, -40}, 3, Color::white()); // vertices already there are left alone
+        const std::size_t before = c.vertices().size();
+        c.begin_item(nullptr, cases[k].base, cases[k].modulate, nullptr);
+        c.triangles(tris);
+        ASSERT_EQ(c.commands().size(), 2u);
+        const DrawCommand& cmd = c.commands()[1];
+        EXPECT_EQ(cmd.first_vertex, before);
+        ASSERT_EQ(cmd.vertex_count, 3u);
+        for (std::uint32_t i = 0; i < 3; ++i) {
+            const CanvasVertex& v = c.vertices()[cmd.first_vertex + i];
+            expect_near(v.position, cases[k].base.xform(tris[i].position), 1e-4f);
+            expect_near(v.uv, tris[i].uv, 0.0f);
+            const Color want = tris[i].color * cases[k].modulate;
+            EXPECT_EQ(v.color, want);
+        }
+    }
+}
 TEST(Canvas, ClipIsKeptInTargetSpaceAndReset) {
     Canvas c;
     c.clear();
