@@ -34,6 +34,7 @@
 #include "src/paint/paint_grid.h"
 #include "src/paint/paint_renderer.h"
 #include "src/player/player.h"
+#include "src/ui/relic_choice.h"
 #include "src/visual/door_arrow.h"
 #include "tests/src/audio/fake_audio_backend.h"
 #include "tests/support/headless_tree.h"
@@ -184,7 +185,14 @@ TEST_F(DoorsRender, RedPaintShimmersUnderTheHazeBesideAnOpenDoor) {
 TEST_F(DoorsRender, WalkingThroughTheDoorSlidesIntoTheNextRoom) {
     if (!renderer()) GTEST_SKIP() << "no GL context";
     Main* m = load();
-    h.run_for(0.8);
+    // Past the chapter's walk-in, and the card of the empty first room taken.
+    for (int k = 0; k < 1200 && m->_opening.get(); ++k)
+        h.frames(1);
+    h.run_for(Main::OPENING_SETTLE + Main::INTRO_FADE + 0.1);
+    if (RelicChoice* card = m->_choice.get(); card && card->is_open()) {
+        card->choose(0);
+        h.frames(1);
+    }
     Player* p = m->_player.get();
     p->position = {1100, 324};
     h.frames(1);
