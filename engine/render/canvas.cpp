@@ -15,7 +15,7 @@ constexpr float MITER_LIMIT = 4.0f;
 
 float signed_area(std::span<const Vec2> p) {
     float a = 0.0f;
-    for (std::size_t i = 0; i < p.size(); ++i) a += p[i].cross(p[(i + 1) % p.size()]);
+    for (std::size_t i = 0; i < p.size(); ++i) a += p[i].cross(p[i + 1 < p.size() ? i + 1 : 0]);
     return a * 0.5f;
 }
 
@@ -40,7 +40,7 @@ void vertex_normals(std::span<const Vec2> p, bool closed, std::vector<Vec2>& nor
     };
     // Each edge's normal is found once: slot i holds edge i → i+1 until vertex i takes its own.
     const std::size_t edges = closed ? n : n - 1;
-    for (std::size_t i = 0; i < edges; ++i) normals[i] = edge_normal(i, (i + 1) % n);
+    for (std::size_t i = 0; i < edges; ++i) normals[i] = edge_normal(i, i + 1 < n ? i + 1 : 0);
     Vec2 prev_edge = closed ? normals[n - 1] : Vec2{};
     for (std::size_t i = 0; i < n; ++i) {
         bool has_prev = closed || i > 0;
@@ -245,7 +245,7 @@ void Canvas::stroke(std::span<const Vec2> local_points, Color color, float width
     const bool middle = hi > 0.0f;
     auto out = grow(segments * (middle ? 18 : 12));
     for (std::size_t s = 0; s < segments; ++s) {
-        std::size_t i = s, j = (s + 1) % p.size();
+        std::size_t i = s, j = s + 1 < p.size() ? s + 1 : 0;
         Vec2 a = p[i], b = p[j], na = normals[i], nb = normals[j];
         Vec2 al[4] = {a + na * ho, a + na * hi, a - na * hi, a - na * ho};
         Vec2 bl[4] = {b + nb * ho, b + nb * hi, b - nb * hi, b - nb * ho};
@@ -278,7 +278,7 @@ void Canvas::fill_convex_aa(std::span<const Vec2> contour, Color color) {
     const std::size_t n = p.size();
     auto out = grow(n * 9);
     for (std::size_t i = 0; i < n; ++i) {
-        std::size_t j = (i + 1) % n;
+        std::size_t j = i + 1 < n ? i + 1 : 0;
         Vec2 ia = p[i] - normals[i] * 0.5f, ib = p[j] - normals[j] * 0.5f;
         Vec2 oa = p[i] + normals[i] * 0.5f, ob = p[j] + normals[j] * 0.5f;
         *out++ = CanvasVertex{center, uv, c};
@@ -306,7 +306,7 @@ void Canvas::ring(std::span<const Vec2> outer, std::span<const Vec2> inner, Colo
     Color c = mod(color);
     const std::size_t n = std::min(outer.size(), inner.size());
     for (std::size_t i = 0; i < n; ++i) {
-        std::size_t j = (i + 1) % n;
+        std::size_t j = i + 1 < n ? i + 1 : 0;
         push_target(outer[i], {}, c);
         push_target(outer[j], {}, c);
         push_target(inner[j], {}, c);
@@ -385,7 +385,7 @@ void Canvas::circle(Vec2 center, float radius, Color color) {
         auto v = grow(static_cast<std::size_t>(n) * 9);
         Vec2 prev_in, prev_out;
         for (int i = 0; i <= n; ++i) {
-            const Vec2 d = dirs[static_cast<std::size_t>(i % n)];
+            const Vec2 d = dirs[static_cast<std::size_t>(i < n ? i : 0)];
             const Vec2 pt = _current.xform(center + d * radius);
             const Vec2 nrm = (pt - ct).normalized();
             const Vec2 in = pt - nrm * 0.5f, out = pt + nrm * 0.5f;
