@@ -155,29 +155,29 @@ inline float choose(std::uint32_t m, float a, float b) {
     return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & m) | (std::bit_cast<std::uint32_t>(b) & ~m));
 }
 
+// The row pass picks a lock's pair from the bits of its id.
+static_assert(static_cast<int>(Reaction::CARAMEL) == 1 && static_cast<int>(Reaction::TEA_FOG) == 2 &&
+              static_cast<int>(Reaction::VINE) == 3 && static_cast<int>(Reaction::VOID) == 4);
+
 // Decay, lock lives, hold and reaction of one row, from the diffused values `next` into `out`.
 // A held cell's life falls by dt and its lock ends at 0. `reaction` receives each cell's
 // reaction, falling back to its lock as the reaction check does. Holes come in as zero paint
 // without a lock and stay so. Returns whether any cell still holds paint.
 //
 // The row goes through `planes` (four runs of n floats: red, yellow, blue and the hold's
-// factor) in short loops: taking the interleaved channels apart, the decay and the pair's sum,
-// the hold's division, the hold and the reaction rule, and putting the channels back together.
-// One loop doing it all keeps so many vectors alive that the compiler spills them, and so few
-// cells in flight that every one waits on its division; the row stays in the first-level cache.
+// factor) and `pm` (three runs of lane masks: the lock's pair per channel) in three short
+// loops: decay and the pair's sum; the hold's division; the hold and the reaction rule. One
+// loop doing it all keeps so many vectors alive that the compiler spills them, and so few
+// cells in flight that every one waits on its division. The runs stay in the first-level
+// cache, and a mask stored and read back is cheaper than working it out twice.
 PAINT_ROW_KERNEL bool settle_row(const float* __restrict next, float* __restrict out,
                                  std::int32_t* __restrict lock, float* __restrict life,
-                                 std::int32_t* __restrict reaction, float* __restrict planes, int n,
-                                 float keep, float held_sum, float dt) {
+                                 std::int32_t* __restrict reaction, float* __restrict planes,
+                                 std::uint32_t* __restrict pm, int n, float keep, float held_sum, float dt) {
     float* __restrict pr = planes;
     float* __restrict py = planes + n;
     float* __restrict pb = planes + 2 * n;
     float* __restrict pk = planes + 3 * n;
-    for (int x = 0; x < n; ++x) {
-        pr[x] = drop_trace(next[3 * x] * keep);
-        py[x] = drop_trace(next[3 * x + 1] * keep);
-        pb[x] = drop_trace(next[3 * x + 2] * keep);
-    }
     std::uint32_t holds = 0;
     for (int x = 0; x < n; ++x) {
         const float left = life[x] - dt;
@@ -186,18 +186,28 @@ PAINT_ROW_KERNEL bool settle_row(const float* __restrict next, float* __restrict
         const std::int32_t l = static_cast<std::int32_t>(static_cast<std::uint32_t>(lock[x]) & lasts);
         lock[x] = l;
 
-        const std::uint32_t wet = lane_mask(pr[x] * pr[x] + py[x] * py[x] + pb[x] * pb[x] >= EPSILON_SQUARED);
-        const float r = keep_if(pr[x], wet);
-        const float y = keep_if(py[x], wet);
-        const float b = keep_if(pb[x], wet);
+        const float r0 = drop_trace(next[3 * x] * keep);
+        const float y0 = drop_trace(next[3 * x + 1] * keep);
+        const float b0 = drop_trace(next[3 * x + 2] * keep);
+        const std::uint32_t wet = lane_mask(r0 * r0 + y0 * y0 + b0 * b0 >= EPSILON_SQUARED);
+        const float r = keep_if(r0, wet);
+        const float y = keep_if(y0, wet);
+        const float b = keep_if(b0, wet);
         holds |= wet;
         pr[x] = r;
         py[x] = y;
         pb[x] = b;
         // The pair's channels of each lock, chosen per lane: locks of all three kinds lie side by
-        // side, and branches would keep missing.
-        pk[x] = keep_if(r, lane_mask((l == 1) | (l == 2))) + keep_if(y, lane_mask((l == 1) | (l == 3))) +
-                keep_if(b, lane_mask((l == 2) | (l == 3)));
+        // side, and branches would keep missing. Caramel (1) holds red and yellow, tea fog (2)
+        // red and blue, vine (3) yellow and blue: yellow is the low bit, blue the high one, and
+        // red the cells with exactly one of the two.
+        const std::uint32_t my = 0u - (static_cast<std::uint32_t>(l) & 1u);
+        const std::uint32_t mb = 0u - (static_cast<std::uint32_t>(l) >> 1);
+        const std::uint32_t mr = my ^ mb;
+        pm[x] = mr;
+        pm[x + n] = my;
+        pm[x + 2 * n] = mb;
+        pk[x] = keep_if(r, mr) + keep_if(y, my) + keep_if(b, mb);
     }
     for (int x = 0; x < n; ++x) {
         const float s = pk[x];
@@ -206,12 +216,12 @@ PAINT_ROW_KERNEL bool settle_row(const float* __restrict next, float* __restrict
     for (int x = 0; x < n; ++x) {
         const std::int32_t l = lock[x];
         const float k = pk[x];
-        const float r = pr[x] * choose(lane_mask((l == 1) | (l == 2)), k, 1.0f);
-        const float y = py[x] * choose(lane_mask((l == 1) | (l == 3)), k, 1.0f);
-        const float b = pb[x] * choose(lane_mask((l == 2) | (l == 3)), k, 1.0f);
-        pr[x] = r;
-        py[x] = y;
-        pb[x] = b;
+        const float r = pr[x] * choose(pm[x], k, 1.0f);
+        const float y = py[x] * choose(pm[x + n], k, 1.0f);
+        const float b = pb[x] * choose(pm[x + 2 * n], k, 1.0f);
+        out[3 * x] = r;
+        out[3 * x + 1] = y;
+        out[3 * x + 2] = b;
         // The reaction rule, branch-free: void first, then caramel, tea fog and vine; the three
         // pairs exclude one another, and a cell that forms none falls back to its lock.
         const std::uint32_t is_void = lane_mask((r >= PaintColor::VOID_THRESH) & (y >= PaintColor::VOID_THRESH) &
@@ -223,11 +233,6 @@ PAINT_ROW_KERNEL bool settle_row(const float* __restrict next, float* __restrict
         re = (is_void & 4u) | (~is_void & re);
         re |= lane_mask(re == 0u) & static_cast<std::uint32_t>(l);
         reaction[x] = static_cast<std::int32_t>(re);
-    }
-    for (int x = 0; x < n; ++x) {
-        out[3 * x] = pr[x];
-        out[3 * x + 1] = py[x];
-        out[3 * x + 2] = pb[x];
     }
     return holds != 0;
 }
@@ -251,6 +256,7 @@ PaintGrid::PaintGrid(CellCoord size_, float cell_size_, engine::Vec2 origin_)
     _next.assign(n, PaintValue{});
     _row_reaction.assign(static_cast<std::size_t>(size.x), 0);
     _row_planes.assign(4 * static_cast<std::size_t>(size.x), 0.0f);
+    _row_masks.assign(3 * static_cast<std::size_t>(size.x), 0u);
 }
 
 CellCoord PaintGrid::world_to_cell(engine::Vec2 p) const {
@@ -619,7 +625,7 @@ void PaintGrid::_step(double dt) {
             }
         }
         holds_paint |= settle_row(&_next[i0].red, &cells[i0].red, &_lock[i0], &_lock_life[i0], reaction,
-                                  _row_planes.data(), n,
+                                  _row_planes.data(), _row_masks.data(), n,
                                   keep, held_sum, static_cast<float>(dt));
         if (crystal_seconds > 0.0) {
             for (int x = 0; x < n; ++x) {

@@ -212,6 +212,7 @@ private:
     std::vector<PaintValue> _next;           // diffusion's second buffer
     std::vector<std::int32_t> _row_reaction; // the step's reactions of one row
     std::vector<float> _row_planes;          // the step's channels and hold of one row, one run each
+    std::vector<std::uint32_t> _row_masks;   // the step's hold pairs of one row, one run per channel
     int _dead_count = 0;
 
     Settings _settings;
