@@ -152,7 +152,8 @@ inline float keep_if(float v, std::uint32_t m) {
     return std::bit_cast<float>(std::bit_cast<std::uint32_t>(v) & m);
 }
 inline float choose(std::uint32_t m, float a, float b) {
-    return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & m) | (std::bit_cast<std::uint32_t>(b) & ~m));
+    return std::bit_cast<float>((std::bit_cast<std::uint32_t>(a) & m) |
+                                (std::bit_cast<std::uint32_t>(b) & ~m));
 }
 
 // The row pass picks a lock's pair from the bits of its id.
@@ -224,8 +225,8 @@ PAINT_ROW_KERNEL bool settle_row(const float* __restrict next, float* __restrict
         out[3 * x + 2] = b;
         // The reaction rule, branch-free: void first, then caramel, tea fog and vine; the three
         // pairs exclude one another, and a cell that forms none falls back to its lock.
-        const std::uint32_t is_void = lane_mask((r >= PaintColor::VOID_THRESH) & (y >= PaintColor::VOID_THRESH) &
-                                                (b >= PaintColor::VOID_THRESH));
+        const std::uint32_t is_void = lane_mask(
+            (r >= PaintColor::VOID_THRESH) & (y >= PaintColor::VOID_THRESH) & (b >= PaintColor::VOID_THRESH));
         const std::uint32_t hr = lane_mask(r > PaintColor::THRESH);
         const std::uint32_t hy = lane_mask(y > PaintColor::THRESH);
         const std::uint32_t hb = lane_mask(b > PaintColor::THRESH);
@@ -624,9 +625,9 @@ void PaintGrid::_step(double dt) {
                     _next[i0 + static_cast<std::size_t>(x)] = PaintValue{};
             }
         }
-        holds_paint |= settle_row(&_next[i0].red, &cells[i0].red, &_lock[i0], &_lock_life[i0], reaction,
-                                  _row_planes.data(), _row_masks.data(), n,
-                                  keep, held_sum, static_cast<float>(dt));
+        holds_paint |=
+            settle_row(&_next[i0].red, &cells[i0].red, &_lock[i0], &_lock_life[i0], reaction,
+                       _row_planes.data(), _row_masks.data(), n, keep, held_sum, static_cast<float>(dt));
         if (crystal_seconds > 0.0) {
             for (int x = 0; x < n; ++x) {
                 const std::size_t i = i0 + static_cast<std::size_t>(x);
@@ -634,7 +635,8 @@ void PaintGrid::_step(double dt) {
             }
         }
         // Most rows settle on the reactions they already had.
-        if (std::memcmp(reaction, &_prev_reaction[i0], sizeof(std::int32_t) * static_cast<std::size_t>(n)) == 0) {
+        if (std::memcmp(reaction, &_prev_reaction[i0], sizeof(std::int32_t) * static_cast<std::size_t>(n)) ==
+            0) {
             continue;
         }
         for (int x = 0; x < n; ++x) {
