@@ -1,6 +1,6 @@
 # Cases of tests/src/main (game_tests; render cases go to render_tests).
 target_sources(game_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/sandbox_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/sandbox_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sandbox_story_test.cpp)
 target_sources(render_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sandbox_render_test.cpp)
