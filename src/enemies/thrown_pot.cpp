@@ -27,6 +27,10 @@ ThrownPot* ThrownPot::lob(engine::Node& parent, Vec2 from, engine::Handle<engine
     // The parent may itself be placed anywhere: the flight is in world points.
     pot->set_global_position(from);
     pot->lob_at(target);
+    // The room under the throw is found as the pot is made, where the group walk it may need is
+    // shared with the step's own lookups, rather than redone in the frame pass after the step's
+    // spent shots are let go. The flight asks this room first, as it does any room found later.
+    if (pot->tree()) pot->_floor_at(from);
     return pot;
 }
 

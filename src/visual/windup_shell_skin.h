@@ -13,6 +13,8 @@ class Texture;
 
 namespace game {
 
+class WindupShell;
+
 class WindupShellSkin : public EntitySkin {
 public:
     static constexpr const char* TEX = "assets/enemies/windup_shell.png";
@@ -24,10 +26,19 @@ public:
     WindupShellSkin();
 
     void on_enter() override;
+    /// The base's perspective, found through the shell's place rather than a walk from the drawing.
+    void update(double dt) override;
     void draw(engine::Canvas& canvas) override;
+    /// A shell faces no side: only `art_faces_left` turns the picture.
+    float _final_flip() const override;
 
 private:
+    /// The shell drawn: the parent, when it is one, found on entering the tree.
+    const WindupShell* _shell() const;
+
     std::shared_ptr<engine::Texture> _tex;
+    const engine::Node* _owner = nullptr;
+    const WindupShell* _owner_shell = nullptr;
     bool _looked = false;
 };
 
