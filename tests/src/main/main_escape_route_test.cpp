@@ -9,31 +9,15 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/game_run.h"
 #include "tests/support/test_env.h"
 
 namespace {
 
-struct GameRun {
-    std::string out, err;
-    int status = -1;
-};
+using test_support::GameRun;
 
 GameRun replay(const std::string& route) {
-    const std::string err_path = test_env::scratch_path("escape_route_stderr.txt");
-    const std::string cmd = "'" + test_env::game_exe() + "' --headless -- --replay '" +
-                            test_env::fixture_path("replays/" + route) + "' 2>'" + err_path + "'";
-    GameRun r;
-    if (FILE* pipe = popen(cmd.c_str(), "r")) {
-        char buf[1024];
-        while (fgets(buf, sizeof buf, pipe))
-            r.out += buf;
-        r.status = pclose(pipe);
-    }
-    std::ifstream in(err_path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.err = ss.str();
-    return r;
+    return test_support::run_game("--headless -- --replay '" + test_env::fixture_path("replays/" + route) + "'");
 }
 
 // The n-th (from 0) trace line of `event`, or none.

@@ -14,33 +14,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/image.h"
+#include "tests/support/game_run.h"
 #include "tests/support/test_env.h"
 
 namespace {
 
-struct GameRun {
-    std::string out, err;
-    int status = -1;
-};
+using test_support::GameRun;
+using test_support::game_lines;
 
 /// Runs the game; `data_home`, when given, is its own per-user data folder.
 GameRun run_game(const std::string& engine_args, const std::string& user_args, const std::string& data_home = "") {
-    const std::string err_path = test_env::scratch_path("main_route_stderr.txt");
-    const std::string env = data_home.empty() ? "" : "XDG_DATA_HOME='" + data_home + "' ";
-    const std::string cmd =
-        env + "'" + test_env::game_exe() + "' " + engine_args + " -- " + user_args + " 2>'" + err_path + "'";
-    GameRun r;
-    if (FILE* pipe = popen(cmd.c_str(), "r")) {
-        char buf[1024];
-        while (fgets(buf, sizeof buf, pipe))
-            r.out += buf;
-        r.status = pclose(pipe);
-    }
-    std::ifstream in(err_path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.err = ss.str();
-    return r;
+    return test_support::run_game(engine_args + " -- " + user_args,
+                                  data_home.empty() ? "" : "XDG_DATA_HOME='" + data_home + "' ");
 }
 
 const std::string ROUTE = "--replay '" + test_env::fixture_path("replays/chapter1_room1_route.jsonl") + "'";
@@ -100,15 +85,6 @@ TEST(Route, MidFightTheRoomLooksPainted) {
     };
     EXPECT_LT(darkest(360, 368, 250, 250), 0.35f);
     EXPECT_LT(darkest(990, 990, 312, 320), 0.35f);
-}
-
-/// The lines of `out` that start with "[GAME] ", in order.
-std::vector<std::string> game_lines(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("[GAME] ", 0) == 0) lines.push_back(line.substr(7));
-    return lines;
 }
 
 /// Whether `want` appear in `lines` in this order (each a prefix of its line), others between.

@@ -11,36 +11,27 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/game_run.h"
 #include "tests/support/test_env.h"
 
 namespace {
 
-struct GameRun {
-    std::string out;
-    std::string err;
-    int status = -1;
+struct RouteRun {
+    test_support::GameRun run;
     nlohmann::json save;
 };
 
-GameRun run_route(const std::string& name) {
+RouteRun run_route(const std::string& name) {
     const std::filesystem::path data = test_env::scratch_path("prologue-" + name);
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data / "paintbook");
-    const std::string err_file = (data / "stderr.txt").string();
-    const std::string cmd = "XDG_DATA_HOME='" + data.string() + "' '" + test_env::game_exe() + "' --headless -- --replay '" +
-                            test_env::fixture_path("replays/prologue.jsonl") + "' 2>'" + err_file + "'";
-    GameRun r;
-    if (FILE* pipe = popen(cmd.c_str(), "r")) {
-        char buf[1024];
-        while (fgets(buf, sizeof buf, pipe)) r.out += buf;
-        r.status = pclose(pipe);
-    }
-    std::stringstream err;
-    err << std::ifstream(err_file).rdbuf();
-    r.err = err.str();
+    RouteRun r{test_support::run_game("--headless -- --replay '" + test_env::fixture_path("replays/prologue.jsonl") + "'",
+                                      "XDG_DATA_HOME='" + data.string() + "' "),
+               {}};
     std::ifstream save(data / "paintbook" / "save.json");
     if (save) r.save = nlohmann::json::parse(save, nullptr, false);
     return r;
@@ -48,20 +39,12 @@ GameRun run_route(const std::string& name) {
 
 bool has_line(const std::string& out, const std::string& line) { return out.find(line) != std::string::npos; }
 
-// The game's own event lines, without the timing reports that differ from run to run.
-std::string game_lines(const std::string& out) {
-    std::istringstream in(out);
-    std::string line, kept;
-    while (std::getline(in, line))
-        if (line.rfind("[GAME]", 0) == 0) kept += line + "\n";
-    return kept;
-}
-
 TEST(PrologueReplay, TitleToChapterOneThroughTheFallAndThePageDoor) {
-    std::string first_out;
+    std::vector<std::string> first_lines;
     for (const char* pass : {"first", "second"}) {
         SCOPED_TRACE(pass);
-        const GameRun r = run_route(pass);
+        const RouteRun route = run_route(pass);
+        const test_support::GameRun& r = route.run;
         EXPECT_EQ(r.status, 0) << r.out;
         EXPECT_TRUE(has_line(r.out, "[GAME] replay ok"));
         EXPECT_EQ(r.err, "") << "no error line";
@@ -77,12 +60,14 @@ TEST(PrologueReplay, TitleToChapterOneThroughTheFallAndThePageDoor) {
         EXPECT_TRUE(has_line(r.out, "[GAME] prologue_done"));
         EXPECT_TRUE(std::regex_search(r.out, std::regex(R"(\[GAME\] scene chapter=1 prologue=0 )")))
             << "the page door loads chapter 1";
-        ASSERT_TRUE(r.save.is_object()) << "save.json written";
-        EXPECT_EQ(r.save.value("page", -1), 1);
-        EXPECT_EQ(r.save.value("chain", -1), 0);
-        EXPECT_EQ(r.save.value("cutscenes", nlohmann::json()), nlohmann::json::array({"intro"}));
-        if (first_out.empty()) first_out = game_lines(r.out);
-        else EXPECT_EQ(game_lines(r.out), first_out) << "the route plays the same way twice";
+        ASSERT_TRUE(route.save.is_object()) << "save.json written";
+        EXPECT_EQ(route.save.value("page", -1), 1);
+        EXPECT_EQ(route.save.value("chain", -1), 0);
+        EXPECT_EQ(route.save.value("cutscenes", nlohmann::json()), nlohmann::json::array({"intro"}));
+        // The game's own event lines, without the timing reports that differ from run to run.
+        const std::vector<std::string> lines = test_support::game_lines(r.out);
+        if (first_lines.empty()) first_lines = lines;
+        else EXPECT_EQ(lines, first_lines) << "the route plays the same way twice";
     }
 }
 

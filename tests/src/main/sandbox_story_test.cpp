@@ -12,31 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/game_run.h"
 #include "tests/support/test_env.h"
 
 namespace {
 
-struct GameRun {
-    std::string out, err;
-    int status = -1;
-};
+using test_support::GameRun;
 
 GameRun run_game(const std::string& args, int frames = 14400) {
-    const std::string err_path = test_env::scratch_path("sandbox_story_stderr.txt");
-    const std::string cmd = "'" + test_env::game_exe() + "' --headless --frames " + std::to_string(frames) +
-                            " --scene sandbox --trace " + args + " 2>'" + err_path + "'";
-    GameRun r;
-    if (FILE* pipe = popen(cmd.c_str(), "r")) {
-        char buf[1024];
-        while (fgets(buf, sizeof buf, pipe))
-            r.out += buf;
-        r.status = pclose(pipe);
-    }
-    std::ifstream in(err_path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.err = ss.str();
-    return r;
+    return test_support::run_game("--headless --frames " + std::to_string(frames) + " --scene sandbox --trace " + args);
 }
 
 // The value of `key=` in a trace line ("" when absent).

@@ -9,14 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/game_run.h"
 #include "tests/support/test_env.h"
 
 namespace {
 
-struct GameRun {
-    std::string out;
-    int status = -1;
-};
+using test_support::GameRun;
 
 // The new-game button's centre with no save (the first button of the column).
 constexpr const char* NEW_GAME_AT = "[580, 431]";
@@ -32,15 +30,7 @@ GameRun run_replay(const std::string& name, const std::string& script, const cha
     if (save) std::ofstream(data / "paintbook" / "save.json") << save;
     const std::string file = test_env::output_path("title-replay-" + name + ".jsonl");
     std::ofstream(file) << script;
-    const std::string cmd = "XDG_DATA_HOME='" + data.string() + "' '" + test_env::game_exe() + "' --headless -- --replay '" +
-                            file + "' 2>/dev/null";
-    GameRun r;
-    if (FILE* pipe = popen(cmd.c_str(), "r")) {
-        char buf[1024];
-        while (fgets(buf, sizeof buf, pipe)) r.out += buf;
-        r.status = pclose(pipe);
-    }
-    return r;
+    return test_support::run_game("--headless -- --replay '" + file + "'", "XDG_DATA_HOME='" + data.string() + "' ");
 }
 
 TEST(TitleReplay, EveryInputStartsANewRunAtThePrologue) {
