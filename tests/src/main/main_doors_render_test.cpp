@@ -39,6 +39,7 @@
 #include "tests/src/audio/fake_audio_backend.h"
 #include "tests/support/headless_tree.h"
 #include "tests/support/log_capture.h"
+#include "tests/src/main/main_render_fixture.h"
 #include "tests/support/render_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -49,40 +50,8 @@ using engine::Color;
 using engine::Image;
 using engine::Vec2;
 
-void clear_run() {
-    RunState::reset();
-    PagePlan::reset();
-    PagePlan::door_arrival = false;
-    CameraFx::reset();
-    Codex::reset();
-    BossCutscene::reset();
-    Main::dev_start_room = 0;
-    Main::plans_override.reset();
-}
-
-class DoorsRender : public test_support::RenderFixture {
+class DoorsRender : public main_test::MainRenderTest {
 protected:
-    void SetUp() override {
-        RenderFixture::SetUp();
-        _old_root = engine::Resources::global().data_root();
-        engine::Resources::global().set_data_root(test_env::build_dir());
-        set_audio_backend(std::make_unique<testing::FakeAudioBackend>());
-        Sfx::reset();
-        Music::reset();
-        TouchControls::reset();
-        clear_run();
-    }
-    void TearDown() override {
-        if (main_node) main_node->free_later();
-        h.frames(1);
-        clear_run();
-        MobileEnv::set_touch_override(std::nullopt);
-        Music::reset();
-        Sfx::reset();
-        set_audio_backend(nullptr);
-        engine::Resources::global().set_data_root(_old_root);
-    }
-
     /// Chapter 1 with an empty room 0 and a card guard in room 1.
     Main* load() {
         PagePlan::chapter = 1;
@@ -95,11 +64,6 @@ protected:
         return main_node;
     }
 
-    test_support::HeadlessTree h;
-    Main* main_node = nullptr;
-
-private:
-    std::string _old_root;
 };
 
 /// Pastes `src` scaled by `k` (nearest) at (x, y) of `dst`, from the source rectangle (sx, sy, sw, sh).

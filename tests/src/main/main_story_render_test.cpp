@@ -25,6 +25,7 @@
 #include "src/player/player.h"
 #include "tests/src/audio/fake_audio_backend.h"
 #include "tests/support/headless_tree.h"
+#include "tests/src/main/main_render_fixture.h"
 #include "tests/support/render_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -34,39 +35,8 @@ namespace {
 using engine::Color;
 using engine::Image;
 
-void clear_run() {
-    RunState::reset();
-    PagePlan::reset();
-    PagePlan::door_arrival = false;
-    CameraFx::reset();
-    Codex::reset();
-    BossCutscene::reset();
-    Main::dev_start_room = 0;
-    Main::plans_override.reset();
-}
-
-class StoryRender : public test_support::RenderFixture {
+class StoryRender : public main_test::MainRenderTest {
 protected:
-    void SetUp() override {
-        RenderFixture::SetUp();
-        _old_root = engine::Resources::global().data_root();
-        engine::Resources::global().set_data_root(test_env::build_dir());
-        set_audio_backend(std::make_unique<testing::FakeAudioBackend>());
-        Sfx::reset();
-        Music::reset();
-        TouchControls::reset();
-        clear_run();
-    }
-    void TearDown() override {
-        if (main_node) main_node->free_later();
-        h.frames(1);
-        clear_run();
-        Music::reset();
-        Sfx::reset();
-        set_audio_backend(nullptr);
-        engine::Resources::global().set_data_root(_old_root);
-    }
-
     /// Chapter 1's second room, painted, a guard far off in its corner; a developer start plays no
     /// numeral or opening, so the screen holds only the room.
     Main* load() {
@@ -88,11 +58,6 @@ protected:
         return main_node;
     }
 
-    test_support::HeadlessTree h;
-    Main* main_node = nullptr;
-
-private:
-    std::string _old_root;
 };
 
 bool is_gold(Color c) { return c.r > 0.75f && c.g > 0.55f && c.b < 0.4f; }

@@ -42,6 +42,7 @@
 #include "src/ui/settings_menu.h"
 #include "tests/src/audio/fake_audio_backend.h"
 #include "tests/support/headless_tree.h"
+#include "tests/src/main/main_render_fixture.h"
 #include "tests/support/render_fixture.h"
 #include "tests/support/test_env.h"
 
@@ -52,45 +53,17 @@ using engine::Color;
 using engine::Image;
 using engine::Vec2;
 
-void clear_run() {
-    RunState::reset();
-    PagePlan::reset();
-    PagePlan::door_arrival = false;
-    CameraFx::reset();
-    Codex::reset();
-    BossCutscene::reset();
-    Main::dev_start_room = 0;
-    Main::plans_override.reset();
-}
-
 void paste(Image& dst, const Image& src, int x, int y, int sx, int sy, int sw, int sh, int k) {
     for (int j = 0; j < sh * k; ++j)
         for (int i = 0; i < sw * k; ++i)
             dst.set_pixel(x + i, y + j, src.get_pixel(sx + i / k, sy + j / k));
 }
 
-class OverlaysRender : public test_support::RenderFixture {
+class OverlaysRender : public main_test::MainRenderTest {
 protected:
     void SetUp() override {
-        RenderFixture::SetUp();
-        _old_root = engine::Resources::global().data_root();
-        engine::Resources::global().set_data_root(test_env::build_dir());
-        set_audio_backend(std::make_unique<testing::FakeAudioBackend>());
-        Sfx::reset();
-        Music::reset();
-        TouchControls::reset();
-        clear_run();
+        MainRenderTest::SetUp();
         load_default_actions(h.tree().service<engine::Input>().action_map());
-    }
-    void TearDown() override {
-        if (main_node) main_node->free_later();
-        h.frames(1);
-        clear_run();
-        MobileEnv::set_touch_override(std::nullopt);
-        Music::reset();
-        Sfx::reset();
-        set_audio_backend(nullptr);
-        engine::Resources::global().set_data_root(_old_root);
     }
 
     /// Chapter 1's first room with paint on the floor, five enemies of four kinds and one gone;
@@ -136,11 +109,6 @@ protected:
 
     static constexpr int W_WIDE = 2400;
     static constexpr int H_WIDE = 1080;
-    test_support::HeadlessTree h;
-    Main* main_node = nullptr;
-
-private:
-    std::string _old_root;
 };
 
 class EachScreen : public OverlaysRender, public ::testing::WithParamInterface<bool> {};
