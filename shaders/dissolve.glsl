@@ -11,34 +11,6 @@ uniform vec4 edge_col;
 uniform vec4 soak_col;
 uniform float soak_amount;
 
-float hash1(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * vec3(0.1031, 0.1030, 0.0973));
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-
-float vnoise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    float a = hash1(i);
-    float b = hash1(i + vec2(1.0, 0.0));
-    float c = hash1(i + vec2(0.0, 1.0));
-    float d = hash1(i + vec2(1.0, 1.0));
-    return mix(mix(a, b, u.x), mix(c, d, u.x), u.y);
-}
-
-float fbm(vec2 p) {
-    float s = 0.0;
-    float amp = 0.5;
-    for (int i = 0; i < 4; i++) {
-        s += amp * vnoise(p);
-        p = p * 2.07 + vec2(3.1, 7.7);
-        amp *= 0.5;
-    }
-    return s;
-}
-
 // @fragment
 vec4 fragment() {
     vec4 base = texture(TEXTURE, UV) * COLOR;

@@ -45,7 +45,7 @@ float noise(vec2 p) {
 }
 
 // Three octaves of noise, about 0..0.9 around 0.44.
-float fbm(vec2 p) {
+float paint_fbm(vec2 p) {
     float sum = 0.0;
     float amp = 0.5;
     for (int i = 0; i < 3; ++i) {
@@ -103,7 +103,7 @@ vec4 fragment() {
     vec3 v = max(paint.rgb, vec3(0.0));
 
     float tooth = noise(px * 0.5) * 0.6 + noise(px * 1.2) * 0.4;  // the paper's fine grain
-    float mottle = fbm(px / 24.0);                                  // how the pigment settled
+    float mottle = paint_fbm(px / 24.0);                                  // how the pigment settled
     float ragged = noise(px / 14.0) * 0.7 + noise(px / 5.0) * 0.3 - 0.5; // the brush's uneven edge
 
     // Paint: the threshold wanders a little, so edges are laid by hand, not traced contours.

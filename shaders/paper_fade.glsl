@@ -15,30 +15,30 @@ const float START_SPAN = 0.6;   // flakes start coming away within this share of
 const vec3 PAPER = vec3(0.97, 0.93, 0.84);
 const vec3 CHAR = vec3(0.13, 0.07, 0.05);
 
-float hash1(vec2 p) {
+float fade_hash(vec2 p) {
     vec3 q = fract(vec3(p.xyx) * vec3(0.1031, 0.1030, 0.0973) + seed * 7.31);
     q += dot(q, q.yzx + 33.33);
     return fract((q.x + q.y) * q.z);
 }
 
-vec2 hash2(vec2 p) { return vec2(hash1(p), hash1(p + vec2(17.3, 5.9))); }
+vec2 hash2(vec2 p) { return vec2(fade_hash(p), fade_hash(p + vec2(17.3, 5.9))); }
 
-float vnoise(vec2 p) {
+float fade_noise(vec2 p) {
     vec2 i = floor(p);
     vec2 f = fract(p);
     vec2 u = f * f * (3.0 - 2.0 * f);
-    float a = hash1(i);
-    float b = hash1(i + vec2(1.0, 0.0));
-    float c = hash1(i + vec2(0.0, 1.0));
-    float d = hash1(i + vec2(1.0, 1.0));
+    float a = fade_hash(i);
+    float b = fade_hash(i + vec2(1.0, 0.0));
+    float c = fade_hash(i + vec2(0.0, 1.0));
+    float d = fade_hash(i + vec2(1.0, 1.0));
     return mix(mix(a, b, u.x), mix(c, d, u.x), u.y);
 }
 
-float fbm(vec2 p) {
+float fade_fbm(vec2 p) {
     float s = 0.0;
     float amp = 0.5;
     for (int i = 0; i < 4; i++) {
-        s += amp * vnoise(p);
+        s += amp * fade_noise(p);
         p = p * 2.03 + vec2(1.7, 9.2);
         amp *= 0.5;
     }
@@ -80,7 +80,7 @@ void nearest_flakes(vec2 p, out vec2 id1, out float d1, out vec2 id2, out float 
 // How far flake `id` has come away: below 0 still on, 0..1 lifting, 1 gone. Flakes near the top
 // tend to go first, so the picture seems to crumble from its head down.
 float flake_life(vec2 id) {
-    float r = hash1(id * 1.37 + 3.1);
+    float r = fade_hash(id * 1.37 + 3.1);
     float top = clamp((id.y + 0.5) / CELLS, 0.0, 1.0);
     float start = START_SPAN * mix(r, top, 0.35);
     return (progress - start) / LIFT_TIME;
@@ -110,7 +110,7 @@ vec4 erase(vec2 uv, vec2 du, vec2 dv) {
         col = vec4(mix(base.rgb, base.rgb * 0.35 + warm * 0.75, flush), base.a);
         // A crack shows just before a flake comes away; where its neighbour is gone, a torn rim
         // of pale paper fibre.
-        float ragged = 0.75 + 0.5 * vnoise(p * 9.0);
+        float ragged = 0.75 + 0.5 * fade_noise(p * 9.0);
         if (life2 > 0.0) {
             float rim = 1.0 - smoothstep(0.05, 0.13, edge / ragged);
             col.rgb = mix(col.rgb, PAPER * 1.02, rim);
@@ -167,14 +167,14 @@ vec4 erase(vec2 uv, vec2 du, vec2 dv) {
 
 vec4 burn(vec2 uv) {
     vec4 base = texture(TEXTURE, uv) * COLOR;
-    vec2 origin = vec2(0.2 + 0.6 * hash1(vec2(3.7, 1.9)), 1.08);
+    vec2 origin = vec2(0.2 + 0.6 * fade_hash(vec2(3.7, 1.9)), 1.08);
     float d = length((uv - origin) * vec2(0.85, 0.75));
-    float n = fbm(uv * 5.0 + seed * 13.0);
+    float n = fade_fbm(uv * 5.0 + seed * 13.0);
     float f = d * 0.8 + n * 0.45;
     float front = 0.1 + progress * 1.0;
     float e = f - front; // how far ahead of the fire this point is
 
-    float flicker = 0.75 + 0.5 * vnoise(uv * 24.0 + vec2(TIME * 5.0, -TIME * 9.0));
+    float flicker = 0.75 + 0.5 * fade_noise(uv * 24.0 + vec2(TIME * 5.0, -TIME * 9.0));
     vec3 hot = mix(vec3(1.0, 0.95, 0.7), tint.rgb, 0.25);
     vec4 col;
     if (e < 0.0) {
@@ -183,7 +183,7 @@ vec4 burn(vec2 uv) {
         col = vec4(tint.rgb * 1.1, base.a * glow * 0.8 * flicker);
         vec2 sp = uv * 22.0 + vec2(0.0, progress * 7.0);
         vec2 cell = floor(sp);
-        float spark = step(0.88, hash1(cell + 41.0)) * (1.0 - smoothstep(0.0, 0.2, -e));
+        float spark = step(0.88, fade_hash(cell + 41.0)) * (1.0 - smoothstep(0.0, 0.2, -e));
         vec2 at = 0.3 + 0.4 * hash2(cell + 7.0);
         spark *= 1.0 - smoothstep(0.1, 0.22, length(fract(sp) - at));
         if (spark * base.a > col.a) col = vec4(hot, spark * base.a);

@@ -23,6 +23,36 @@ uniform vec2 SCREEN_PIXEL_SIZE;   // 1 / the size of the area drawn into, in pix
 uniform vec2 u_screen_origin;     // where that area starts in the framebuffer (pixels)
 uniform vec4 u_projection;        // target pixels to clip space: xy scale, zw offset
 
+// Value noise shared by the programs that break an edge or drift a cloud: a hash of a cell,
+// smooth noise between cells, and four octaves of it.
+float hash1(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * vec3(0.1031, 0.1030, 0.0973));
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+
+float vnoise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    float a = hash1(i);
+    float b = hash1(i + vec2(1.0, 0.0));
+    float c = hash1(i + vec2(0.0, 1.0));
+    float d = hash1(i + vec2(1.0, 1.0));
+    return mix(mix(a, b, u.x), mix(c, d, u.x), u.y);
+}
+
+float fbm(vec2 p) {
+    float s = 0.0;
+    float amp = 0.5;
+    for (int i = 0; i < 4; i++) {
+        s += amp * vnoise(p);
+        p = p * 2.07 + vec2(3.1, 7.7);
+        amp *= 0.5;
+    }
+    return s;
+}
+
 // @vertex
 in vec2 a_position;
 in vec2 a_uv;

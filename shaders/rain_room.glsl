@@ -9,12 +9,6 @@ const float SLANT = 0.22;      // px across per px down
 const float LANE = 9.0;        // px between streak lanes
 const float FALL = 620.0;      // px/s
 
-float hash1(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * vec3(0.1031, 0.1030, 0.0973));
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-
 // One layer of streaks: lanes across the slant, each with a dash of random length and phase.
 float streaks(vec2 px, float lane, float speed, float len, float seed) {
     vec2 q = vec2(px.x - px.y * SLANT, px.y);

@@ -11,23 +11,6 @@ const vec3 WATER_PALE = vec3(0.78, 0.88, 0.95);
 const vec3 DAMP = vec3(0.50, 0.47, 0.44);
 const vec3 GLINT = vec3(1.00, 1.00, 1.00);
 
-float hash1(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * vec3(0.1031, 0.1030, 0.0973));
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-
-float vnoise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    float a = hash1(i);
-    float b = hash1(i + vec2(1.0, 0.0));
-    float c = hash1(i + vec2(0.0, 1.0));
-    float d = hash1(i + vec2(1.0, 1.0));
-    return mix(mix(a, b, u.x), mix(c, d, u.x), u.y);
-}
-
 // @fragment
 vec4 fragment() {
     vec2 p = UV * 2.0 - 1.0;

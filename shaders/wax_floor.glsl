@@ -6,23 +6,6 @@ uniform float time_s;
 const vec3 WAX = vec3(0.98, 0.95, 0.84);
 const vec3 SHINE = vec3(1.0, 1.0, 0.97);
 
-float hash1(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * vec3(0.1031, 0.1030, 0.0973));
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-
-float vnoise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    float a = hash1(i);
-    float b = hash1(i + vec2(1.0, 0.0));
-    float c = hash1(i + vec2(0.0, 1.0));
-    float d = hash1(i + vec2(1.0, 1.0));
-    return mix(mix(a, b, u.x), mix(c, d, u.x), u.y);
-}
-
 // @fragment
 vec4 fragment() {
     vec2 p = UV * vec2(16.0, 9.0);
