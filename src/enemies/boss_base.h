@@ -67,7 +67,7 @@ public:
     /// Seconds into the entrance; −1 while none runs.
     double intro_clock() const { return _intro_t; }
 
-    /// The body's ready step, then the `is_boss` mark and the spec's circle radius.
+    /// The body's ready step, then the `is_boss` mark and the radius its BossSpec gives.
     void on_ready() override;
     /// The body's step, then `_boss_step` unless the body died or is queued for freeing.
     void fixed_update(double dt) override;
