@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,12 +16,15 @@
 
 #include "engine/input/input.h"
 #include "engine/render/viewport.h"
+#include "src/core/paint_color.h"
 #include "src/enemies/cook_boss.h"
 #include "src/enemies/flood_boss.h"
 #include "src/enemies/queen_of_hearts.h"
 #include "src/enemies/red_queen.h"
 #include "src/game/codex.h"
 #include "src/main/sandbox.h"
+#include "src/paint/paint_renderer.h"
+#include "src/paint/paint_util.h"
 #include "src/player/player.h"
 #include "tests/src/player/player_fixture.h"
 #include "tests/support/log_capture.h"
@@ -67,8 +71,10 @@ protected:
         steps(1);
     }
     void aim_world(Vec2 p) { tree.service<engine::Viewport>().set_mouse_position(p + VIEW_OFFSET); }
+    /// Inner walls of the room the next fight opens, as [x, y, width, height].
+    json room_walls = json::array();
     Sandbox* open(int chapter) {
-        json fields = {{"boss", chapter}, {"relics", json::array()}, {"full_loadout", true}};
+        json fields = {{"boss", chapter}, {"relics", json::array()}, {"full_loadout", true}, {"walls", room_walls}};
         auto box = std::make_unique<Sandbox>(SandboxConfig::from_json(fields));
         Sandbox* b = box.get();
         tree.switch_scene_to(std::move(box));
@@ -295,6 +301,88 @@ TEST_F(BossFights, CookFallsStunnedByYellowToBlastsBesideHerAndOutlastsBlue) {
             EXPECT_FALSE(she_fell);
         } else {
             EXPECT_TRUE(o.boss_alive) << "gone by " << o.seconds << " s";
+        }
+    }
+}
+
+TEST_F(BossFights, RedQueenFallsCheckmatedOnCaramelLandingPointsAndOutlastsBlue) {
+    // She comes in just above a long low wall that covers her three landing points below. One
+    // script: whenever one of her other five landing points has no caramel under it, it is
+    // painted, red then yellow as two bottles would splash it (caramel), or blue alone; while she
+    // is checkmated the heroine, posted up and to her left between two landing points, throws
+    // red and yellow by turns on the floor above her, where the bombs they make reach her and
+    // blow her down against the wall rather than off her square. The landing points are
+    // painted by the room's own paint calls: at a bottle each 0.65 s the heroine could not keep
+    // five spots fresh and still throw above her. While the Queen is not checkmated the heroine
+    // throws yellow alone there, so no red lies near her then.
+    struct Run {
+        const char* what;
+        bool caramel;
+    };
+    const Vec2 entry = Sandbox::ROOM * 0.5f + Vec2{130, 0};
+    room_walls = json::array({json::array({entry.x - 320.0f, entry.y + 30.0f, 640.0f, 280.0f})});
+    const Vec2 post = entry + Vec2{-0.924f, -0.383f} * 150.0f;
+    // Two spots above her, a pair of bottles to each in turn, far enough apart for a bomb each.
+    const std::array<Vec2, 2> blast_spots{Vec2{-65, -115}, Vec2{65, -115}};
+    double right_took = 0.0;
+    for (const Run& r : {Run{"caramel, her counter", true}, Run{"blue instead", false}}) {
+        SCOPED_TRACE(r.what);
+        test_support::LogCapture log;
+        Player* hero = nullptr;
+        ThrowCounter throws;
+        float most_red = 0.0f;
+        bool she_fell = false, posted = false;
+        double now = 0.0;
+        std::array<double, 8> painted{};
+        painted.fill(-1.0e9);
+        const Outcome o = fight(
+            5, entry, 1, r.caramel ? 160.0 : right_took,
+            [&](EnemyBase& b) -> std::optional<Shot> {
+                if (!hero || !posted) return std::nullopt;
+                throws.see(*hero);
+                const bool mated = static_cast<RedQueen&>(b).is_checkmated();
+                return Shot{b.global_position() + blast_spots[static_cast<std::size_t>((throws.count / 2) % 2)],
+                            mated && throws.count % 2 ? 0 : 1};
+            },
+            [](EnemyBase& b) { return static_cast<RedQueen&>(b).is_checkmated(); },
+            [&](EnemyBase& b, Player& her) {
+                hero = &her;
+                now += 1.0 / 60.0;
+                PaintRenderer* paint = PaintUtil::renderer_at(tree, b.global_position());
+                ASSERT_NE(paint, nullptr);
+                for (std::size_t i = 0; i < RedQueen::DIRS.size(); ++i) {
+                    const Vec2 p = b.global_position() + RedQueen::DIRS[i] * RedQueen::STEP_LEN;
+                    if (b.square_blocked(p) || now - painted[i] < 0.5) continue;
+                    painted[i] = now;
+                    if (r.caramel) {
+                        paint->throw_paint(p, PaintColor::RED, her.splash_radius());
+                        paint->throw_paint(p, PaintColor::YELLOW, her.splash_radius());
+                    } else {
+                        paint->throw_paint(p, PaintColor::BLUE, her.splash_radius());
+                    }
+                }
+                most_red = std::max(most_red, b.paint.red);
+                she_fell = she_fell || her.is_dead();
+                // She first walks to her post, then backs off only when the Queen comes near.
+                const Vec2 to_post = post - her.global_position();
+                if (!posted && to_post.length() < 12.0f) posted = true;
+                const Vec2 away = her.global_position() - b.global_position();
+                if (!posted)
+                    walk(to_post.normalized());
+                else
+                    walk(away.length() < 100.0f ? kite(her.global_position(), away) : Vec2{});
+            });
+        walk({});
+        EXPECT_LT(most_red, 0.5f) << "the red went on the floor, not on her";
+        if (r.caramel) {
+            right_took = o.seconds;
+            EXPECT_FALSE(o.boss_alive) << "still " << o.boss_hp << " after " << o.seconds << " s";
+            EXPECT_TRUE(o.counter_seen);
+            EXPECT_GE(log.count_containing("[Boss] 红棋后被将死——八个方向全堵"), 1);
+            EXPECT_FALSE(she_fell);
+        } else {
+            EXPECT_TRUE(o.boss_alive) << "gone by " << o.seconds << " s";
+            EXPECT_FALSE(o.counter_seen);
         }
     }
 }
