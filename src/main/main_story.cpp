@@ -279,8 +279,8 @@ EnemyBase* Main::_spawn_boss(std::optional<Vec2> at) {
     const float mult = _plans.empty() ? 1.0f : _plans[r].boss_hp_mult;
     std::unique_ptr<EnemyBase> made = make_chapter_boss(_chapter);
     if (!made) return nullptr;
-    const Vec2 spot = boss_spawn_point(engine::Rect{o, ROOM}, at, her);
-    EnemyBase* boss = enter_boss(*this, std::move(made), spot, _room, engine::Rect{o, ROOM}, mult);
+    const engine::Rect room{o, ROOM};
+    EnemyBase* boss = enter_boss(*this, std::move(made), boss_spawn_point(room, at, her), _room, room, mult);
     _boss = boss;
     return boss;
 }
@@ -303,7 +303,6 @@ void Main::_abort_boss_entry() {
 
 void Main::_win_chapter() {
     _flow(FlowEvent::BOSS_GONE, _room);
-    _phase = Phase::VICTORY;
     _reloading = true;
     Sfx::play("win");
     PagePlan::page = PagePlan::page_of_room(_chapter, BOSS_ROOM);

@@ -150,13 +150,7 @@ TEST_F(DoorsRender, WalkingThroughTheDoorSlidesIntoTheNextRoom) {
     if (!renderer()) GTEST_SKIP() << "no GL context";
     Main* m = load();
     // Past the chapter's walk-in, and the card of the empty first room taken.
-    for (int k = 0; k < 1200 && m->_opening.get(); ++k)
-        h.frames(1);
-    h.run_for(Main::OPENING_SETTLE + Main::INTRO_FADE + 0.1);
-    if (RelicChoice* card = m->_choice.get(); card && card->is_open()) {
-        card->choose(0);
-        h.frames(1);
-    }
+    main_test::play_past_opening(h, *m);
     Player* p = m->_player.get();
     p->position = {1100, 324};
     h.frames(1);

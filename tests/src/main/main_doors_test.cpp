@@ -75,14 +75,7 @@ public:
     /// A chapter load played past its numeral and opening, to where she walks freely.
     Main* settled_chapter(int rooms, std::initializer_list<int> guarded) {
         Main* m = load_chapter(rooms, guarded);
-        for (int k = 0; k < 1200 && m->_opening.get(); ++k)
-            h.frames(1);
-        h.run_for(Main::OPENING_SETTLE + Main::INTRO_FADE + 0.1);
-        // An empty first room has cleared meanwhile: its card is taken.
-        if (RelicChoice* card = m->_choice.get(); card && card->is_open()) {
-            card->choose(0);
-            h.frames(1);
-        }
+        main_test::play_past_opening(h, *m);
         return m;
     }
     Main* load_prologue() {

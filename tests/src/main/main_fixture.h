@@ -17,6 +17,7 @@
 #include "src/main/game_trace.h"
 #include "src/main/main.h"
 #include "src/mobile/touch_controls.h"
+#include "src/ui/relic_choice.h"
 #include "tests/src/audio/fake_audio_backend.h"
 #include "tests/support/headless_tree.h"
 #include "tests/support/test_env.h"
@@ -32,6 +33,23 @@ inline void clear_run() {
     game::BossCutscene::reset();
     game::Main::dev_start_room = 0;
     game::Main::plans_override.reset();
+}
+
+/// Runs whole frames until the chapter's opening has ended (at most 20 s of them).
+inline void run_until_opening_ends(test_support::HeadlessTree& h, const game::Main& m) {
+    for (int k = 0; k < 1200 && m._opening.get(); ++k)
+        h.frames(1);
+}
+
+/// Plays a chapter load past its numeral, its opening and the fade after it, to where she walks
+/// freely; a card an empty first room has offered meanwhile is taken.
+inline void play_past_opening(test_support::HeadlessTree& h, game::Main& m) {
+    run_until_opening_ends(h, m);
+    h.run_for(game::Main::OPENING_SETTLE + game::Main::INTRO_FADE + 0.1);
+    if (game::RelicChoice* card = m._choice.get(); card && card->is_open()) {
+        card->choose(0);
+        h.frames(1);
+    }
 }
 
 class MainTest : public test_support::TreeTest {

@@ -153,9 +153,7 @@ TEST_P(MainFlow, FollowsTheRoomLifecycle) {
     });
     h.frames(2);
     // Room 0 opens the chapter: its walk-in holds the enemies and moves her until it ends.
-    for (int k = 0; k < 1200 && m->_opening.get(); ++k)
-        h.frames(1);
-    h.run_for(Main::OPENING_SETTLE + Main::INTRO_FADE + 0.05);
+    main_test::play_past_opening(h, *m);
     ASSERT_EQ(m->_room, sc.room);
     ASSERT_EQ(m->_room_alive(sc.room), 1);
     PaintRenderer* paint = m->renderer_of(sc.room);
@@ -235,9 +233,7 @@ TEST_F(MainWaves, TheSecondHalfSleepsUntilOneOfTheFirstIsLeft) {
         Main::plans_override = std::vector<RoomPlan>{busy, next, next};
         Main* m = load([] { PagePlan::chapter = 1; });
         // The chapter's opening holds every enemy back; the waves begin as it ends.
-        for (int k = 0; k < 1200 && m->_opening.get(); ++k)
-            h.frames(1);
-        h.run_for(Main::OPENING_SETTLE + 0.05);
+        main_test::play_past_opening(h, *m);
         std::vector<EnemyBase*> here, there;
         for (engine::Node* node : tree.group_members("enemy")) {
             auto* e = static_cast<EnemyBase*>(node);

@@ -344,9 +344,7 @@ TEST_F(MainScene, CountsTheCurrentRoomsEnemiesAndTracesEachChange) {
     EXPECT_EQ(log.count_containing("[GAME] room i=0 n=2"), 1u);
     h.run_for(Main::INTRO_FADE + 0.05);
     // Nothing is hurt while the chapter opens: the numeral and the walk-in hold the room.
-    for (int k = 0; k < 1200 && m->_opening.get(); ++k)
-        h.frames(1);
-    h.run_for(Main::OPENING_SETTLE + Main::INTRO_FADE + 0.05);
+    main_test::play_past_opening(h, *m);
     EXPECT_EQ(log.count_containing("[GAME] alive room=0 n=2"), 1u);
     for (const Main::TintRow& row : m->_room_tints)
         row.node.get()->take_damage(1000.0f);

@@ -297,8 +297,7 @@ TEST_F(MainStory, TheEnemiesComeOutAThirdOfASecondAfterTheOpening) {
     ASSERT_NE(guard, nullptr);
     EXPECT_FALSE(guard->visible);
     EXPECT_TRUE(guard->dormant);
-    for (int k = 0; k < 1200 && m->_opening.get(); ++k)
-        h.frames(1);
+    main_test::run_until_opening_ends(h, *m);
     ASSERT_EQ(m->_opening.get(), nullptr);
     h.run_for(Main::OPENING_SETTLE - 2 * F);
     EXPECT_FALSE(guard->visible);
